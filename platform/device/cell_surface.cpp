@@ -1,0 +1,83 @@
+#include "cell_surface.h"
+
+namespace vx {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void CellSurface::resize(Size size) {
+    size_ = {std::max(size.w, 0), std::max(size.h, 0)};
+    cells_.assign(std::size_t(size_.w) * size_.h, Cell{});
+    damage_.clear();
+    damage(bounds());
+}
+
+void CellSurface::fill(const Rect& r, Rgb colour) {
+    Rect c = r.intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x) cells_[std::size_t(y) * size_.w + x] = Cell{U' ', colour, colour, false};
+    damage(c);
+}
+
+void CellSurface::invert(const Rect& r) {
+    Rect c = r.intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x) {
+            Cell& cell = cells_[std::size_t(y) * size_.w + x];
+            cell.fg ^= 0xFFFFFF;
+            cell.bg ^= 0xFFFFFF;
+        }
+    damage(c);
+}
+
+void CellSurface::move(const Rect& src, int dx, int dy) {
+    Rect s = src.intersect(bounds()).intersect(bounds().translated(-dx, -dy));
+    if (s.empty() || (dx == 0 && dy == 0)) return;
+    auto copyRow = [&](int y) {
+        Cell* from = &cells_[std::size_t(y) * size_.w + s.x0];
+        Cell* to = &cells_[std::size_t(y + dy) * size_.w + s.x0 + dx];
+        if (to < from)
+            std::copy(from, from + s.width(), to);
+        else
+            std::copy_backward(from, from + s.width(), to + s.width());
+    };
+    if (dy > 0)
+        for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
+    else
+        for (int y = s.y0; y < s.y1; ++y) copyRow(y);
+    damage(s.translated(dx, dy));
+}
+
+void CellSurface::put(int x, int y, char32_t ch, Rgb fg, bool underline) {
+    if (!bounds().contains(x, y)) return;
+    Cell& cell = cells_[std::size_t(y) * size_.w + x];
+    cell.ch = ch;
+    cell.fg = fg;
+    cell.underline = underline;
+}
+
+std::string CellSurface::rowText(int y) const {
+    std::string s;
+    if (y < 0 || y >= size_.h) return s;
+    for (int x = 0; x < size_.w; ++x) appendUtf8(s, at(x, y).ch);
+    return s;
+}
+
+}  // namespace vx

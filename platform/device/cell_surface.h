@@ -1,0 +1,43 @@
+#pragma once
+// A grid of character cells; one cell is one unit of the window system's coordinates.
+#include <string>
+#include <vector>
+
+#include "surface.h"
+
+namespace vx {
+
+struct Cell {
+    char32_t ch = U' ';
+    Rgb fg = 0xFFFFFF;
+    Rgb bg = 0x000000;
+    bool underline = false;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class CellSurface final : public Surface {
+public:
+    explicit CellSurface(Size size) { resize(size); }
+
+    Kind kind() const override { return Kind::Cells; }
+    void resize(Size size) override;
+    // A fill blanks the cells and paints their background.
+    void fill(const Rect& r, Rgb colour) override;
+    void invert(const Rect& r) override;
+    void move(const Rect& src, int dx, int dy) override;
+
+    const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
+    // Writes a character in the given colour over the cell's background. Runs of text
+    // record their damage once, through damage(), rather than cell by cell.
+    void put(int x, int y, char32_t ch, Rgb fg, bool underline = false);
+    // The text of one row, as UTF-8, for tests and dumps.
+    std::string rowText(int y) const;
+
+private:
+    std::vector<Cell> cells_;
+};
+
+// UTF-8 encoding of one code point, appended to `out`.
+void appendUtf8(std::string& out, char32_t ch);
+
+}  // namespace vx

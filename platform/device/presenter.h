@@ -1,0 +1,28 @@
+#pragma once
+// Shows a surface somewhere and brings back the input that arrives there.
+#include <string_view>
+
+#include "input_event.h"
+#include "surface.h"
+
+namespace vx {
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    // Brings the damaged parts of the surface to the screen.
+    virtual void present(const Surface& surface, const Region& damage) = 0;
+    // Waits at most `timeoutMs` milliseconds (negative: without limit) for the next event.
+    // False when none came in time.
+    virtual bool nextEvent(InputEvent& event, int timeoutMs) = 0;
+    // The title of the session as the host shows it (a task bar), in UTF-8.
+    virtual void setTitle(std::string_view) {}
+    // An icon for the host, 32-bit 0xAARRGGBB pixels from the top row down.
+    virtual void setIcon(const std::uint32_t*, int /*w*/, int /*h*/) {}
+    // A tone, or the nearest the device can do.
+    virtual void alarm(int /*frequencyHz*/, int /*durationMs*/) {}
+    // Puts the terminal or window back the way the session found it; safe to call twice.
+    virtual void restore() {}
+};
+
+}  // namespace vx

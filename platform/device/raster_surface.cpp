@@ -1,0 +1,81 @@
+#include "raster_surface.h"
+
+#include <cstring>
+
+namespace vx {
+
+void RasterSurface::resize(Size size) {
+    size_ = {std::max(size.w, 0), std::max(size.h, 0)};
+    pixels_.assign(std::size_t(size_.w) * size_.h, 0);
+    damage_.clear();
+    damage(bounds());
+}
+
+void RasterSurface::fill(const Rect& r, Rgb colour) {
+    Rect c = r.intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y) {
+        std::uint32_t* row = &pixels_[std::size_t(y) * size_.w];
+        std::fill(row + c.x0, row + c.x1, colour);
+    }
+    damage(c);
+}
+
+void RasterSurface::invert(const Rect& r) {
+    Rect c = r.intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y) {
+        std::uint32_t* row = &pixels_[std::size_t(y) * size_.w];
+        for (int x = c.x0; x < c.x1; ++x) row[x] ^= 0x00FFFFFF;
+    }
+    damage(c);
+}
+
+void RasterSurface::move(const Rect& src, int dx, int dy) {
+    Rect s = src.intersect(bounds()).intersect(bounds().translated(-dx, -dy));
+    if (s.empty() || (dx == 0 && dy == 0)) return;
+    int w = s.width();
+    auto copyRow = [&](int y) {
+        std::memmove(&pixels_[std::size_t(y + dy) * size_.w + s.x0 + dx],
+                     &pixels_[std::size_t(y) * size_.w + s.x0], std::size_t(w) * 4);
+    };
+    if (dy > 0)
+        for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
+    else
+        for (int y = s.y0; y < s.y1; ++y) copyRow(y);
+    damage(s.translated(dx, dy));
+}
+
+void RasterSurface::setPixel(int x, int y, Rgb c) {
+    if (!bounds().contains(x, y)) return;
+    pixels_[std::size_t(y) * size_.w + x] = c;
+    damage({x, y, x + 1, y + 1});
+}
+
+void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch,
+                              Rgb colour, const Rect& clip) {
+    Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
+    if (c.empty()) return;
+    const unsigned cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
+    for (int py = c.y0; py < c.y1; ++py) {
+        const std::uint8_t* m = mask + std::size_t(py - y) * maskPitch;
+        std::uint32_t* row = &pixels_[std::size_t(py) * size_.w];
+        for (int px = c.x0; px < c.x1; ++px) {
+            unsigned a = m[px - x];
+            if (a == 0) continue;
+            if (a == 255) {
+                row[px] = colour;
+                continue;
+            }
+            std::uint32_t d = row[px];
+            unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+            dr = (cr * a + dr * (255 - a) + 127) / 255;
+            dg = (cg * a + dg * (255 - a) + 127) / 255;
+            db = (cb * a + db * (255 - a) + 127) / 255;
+            row[px] = (dr << 16) | (dg << 8) | db;
+        }
+    }
+    damage(c);
+}
+
+}  // namespace vx

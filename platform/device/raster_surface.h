@@ -1,0 +1,33 @@
+#pragma once
+// 32-bit 0x00RRGGBB pixels, row after row from the top.
+#include <cstdint>
+#include <vector>
+
+#include "surface.h"
+
+namespace vx {
+
+class RasterSurface final : public Surface {
+public:
+    explicit RasterSurface(Size size) { resize(size); }
+
+    Kind kind() const override { return Kind::Raster; }
+    void resize(Size size) override;
+    void fill(const Rect& r, Rgb colour) override;
+    void invert(const Rect& r) override;
+    void move(const Rect& src, int dx, int dy) override;
+
+    Rgb pixel(int x, int y) const { return bounds().contains(x, y) ? pixels_[std::size_t(y) * size_.w + x] : 0; }
+    void setPixel(int x, int y, Rgb c);
+    // Blends `colour` through an 8-bit coverage mask placed with its top left at (x, y),
+    // touching only pixels inside `clip`.
+    void blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch, Rgb colour,
+                   const Rect& clip);
+    const std::uint32_t* data() const { return pixels_.data(); }
+    int pitch() const { return size_.w; }
+
+private:
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace vx

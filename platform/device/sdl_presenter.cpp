@@ -1,0 +1,198 @@
+#include "sdl_presenter.h"
+
+#include <SDL.h>
+
+namespace vx {
+
+std::unique_ptr<SdlPresenter> SdlPresenter::open(const SdlOptions& options, std::string& error) {
+    auto presenter = std::make_unique<SdlPresenter>(Token{});
+    if (!presenter->start(options, error)) return nullptr;
+    return presenter;
+}
+
+bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
+    // Without this SDL probes OpenGL to decide how to back the window surface, loading a
+    // software rasteriser that costs more than everything else together.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A desktop utility: the compositor stays in charge, and the screen saver may run.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Closing the window reports the close alone, not a quit event after it as well.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vexolan");
+    if (options.videoDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver);
+
+    video_ = SdlSubsystem(SDL_INIT_VIDEO);
+    if (!video_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    int scale = options.scale;
+    if (scale <= 0) {
+        SDL_Rect usable;
+        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? chooseScale(options.screen, {usable.w, usable.h}) : 1;
+    }
+    layout_ = SdlLayout(options.screen, scale);
+    const Size size = layout_.windowSize();
+    window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, 0));
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    updateRects_.reserve(64);
+    return true;
+}
+
+SDL_Surface* SdlPresenter::windowSurface(bool& resized) {
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    resized = target && Size{target->w, target->h} != layout_.window();
+    if (resized) layout_.placeIn({target->w, target->h});
+    return target;
+}
+
+// Window surfaces are never run-length encoded, so none of this needs SDL_LockSurface.
+void SdlPresenter::upload(const RasterSurface& screen, const Region& damage) {
+    bool resized = false;
+    SDL_Surface* target = windowSurface(resized);
+    if (!target) return;
+    if (resized) {
+        repaintAll();
+        return;
+    }
+    updateRects_.clear();
+    for (const Rect& r : damage.rects()) {
+        Rect w = blitter_.copy(screen, r, layout_, *target);
+        if (!w.empty()) updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+    }
+    if (!updateRects_.empty())
+        SDL_UpdateWindowSurfaceRects(window_.get(), updateRects_.data(), int(updateRects_.size()));
+}
+
+void SdlPresenter::repaintAll() {
+    bool resized = false;
+    SDL_Surface* target = shown_ ? windowSurface(resized) : nullptr;
+    if (!target) {
+        needsFullUpload_ = true;
+        return;
+    }
+    if (layout_.windowSize() != Size{target->w, target->h})
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    blitter_.copy(*shown_, shown_->bounds(), layout_, *target);
+    SDL_UpdateWindowSurface(window_.get());
+    needsFullUpload_ = false;
+}
+
+void SdlPresenter::present(const Surface& surface, const Region& damage) {
+    if (!window_ || surface.kind() != Surface::Kind::Raster) return;
+    const auto& screen = static_cast<const RasterSurface&>(surface);
+    if (screen.size() != layout_.screen()) {
+        layout_ = SdlLayout(screen.size(), layout_.scale());
+        const Size size = layout_.windowSize();
+        SDL_SetWindowSize(window_.get(), size.w, size.h);
+        needsFullUpload_ = true;
+    }
+    shown_ = &screen;
+    if (needsFullUpload_)
+        repaintAll();
+    else
+        upload(screen, damage);
+}
+
+bool SdlPresenter::windowEvent(const SDL_WindowEvent& e, InputEvent& out) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+        // The window surface still holds the picture; the host only needs it again.
+        if (needsFullUpload_)
+            repaintAll();
+        else if (bool resized = false; windowSurface(resized) && resized)
+            repaintAll();
+        else
+            SDL_UpdateWindowSurface(window_.get());
+        return false;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // SDL has dropped the window surface; the new one starts blank.
+        repaintAll();
+        return false;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        out = {};
+        out.type = InputEvent::Type::FocusLost;
+        return true;
+    case SDL_WINDOWEVENT_CLOSE:
+        out = {};
+        out.type = InputEvent::Type::CloseRequest;
+        return true;
+    default:
+        return false;
+    }
+}
+
+int SdlPresenter::waitEvent(SDL_Event& e, int timeoutMs) {
+    for (;;) {
+        tone_.pauseIfDrained();
+        int wait = timeoutMs;
+        // While a tone plays, wake when it ends to stop the idle device.
+        if (int toneMs = tone_.msUntilDrained(); toneMs >= 0) {
+            toneMs = std::max(toneMs, 20);
+            if (wait < 0 || toneMs < wait) wait = toneMs;
+        }
+        int got = wait < 0 ? SDL_WaitEvent(&e) : wait == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+        if (got || wait == timeoutMs) return got;
+        if (timeoutMs > 0) timeoutMs -= wait;
+    }
+}
+
+bool SdlPresenter::nextEvent(InputEvent& event, int timeoutMs) {
+    if (!window_) return false;
+    if (input_.takePending(event)) return true;
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        int left = timeoutMs;
+        if (timeoutMs > 0) {
+            Uint64 spent = SDL_GetTicks64() - start;
+            left = spent >= Uint64(timeoutMs) ? 0 : timeoutMs - int(spent);
+        }
+        SDL_Event e;
+        if (!waitEvent(e, left)) return false;
+        bool mapped = e.type == SDL_WINDOWEVENT ? windowEvent(e.window, event) : input_.translate(e, layout_, event);
+        if (mapped) return true;
+    }
+}
+
+void SdlPresenter::setTitle(std::string_view utf8) {
+    if (!window_) return;
+    title_.assign(utf8);
+    SDL_SetWindowTitle(window_.get(), title_.c_str());
+}
+
+void SdlPresenter::setIcon(const std::uint32_t* argb, int w, int h) {
+    if (!window_ || !argb || w <= 0 || h <= 0) return;
+    // SDL copies the pixels, so the surface only borrows the caller's.
+    SdlSurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb), w, h, 32, w * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void SdlPresenter::alarm(int frequencyHz, int durationMs) {
+    if (window_) tone_.play(frequencyHz, durationMs);
+}
+
+void SdlPresenter::restore() {
+    tone_.close();
+    window_.reset();
+    video_.release();
+    shown_ = nullptr;
+}
+
+std::unique_ptr<Device> openSdlDevice(std::string& error) {
+    SdlOptions options;
+    options.screen = requestedScreenSize({640, 480});
+    auto presenter = SdlPresenter::open(options, error);
+    if (!presenter) return nullptr;
+    auto device = std::make_unique<Device>();
+    device->name = "sdl";
+    device->surface = std::make_unique<RasterSurface>(options.screen);
+    device->presenter = std::move(presenter);
+    return device;
+}
+
+}  // namespace vx

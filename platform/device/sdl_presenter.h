@@ -1,0 +1,77 @@
+#pragma once
+// The sdl device: the whole screen in one host window, scaled by the largest whole number the
+// host display holds, with the window's keyboard and mouse as InputEvents. The window keeps
+// its size; should the host force another, the screen is centred in it (or cut at the right
+// and bottom) at the same scale.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_video.h>
+
+#include "device.h"
+#include "presenter.h"
+#include "raster_surface.h"
+#include "sdl_blit.h"
+#include "sdl_input.h"
+#include "sdl_layout.h"
+#include "sdl_owners.h"
+#include "sdl_tone.h"
+
+namespace vx {
+
+struct SdlOptions {
+    Size screen{640, 480};
+    int scale = 0;                      // 0: the largest that fits the host display
+    const char* videoDriver = nullptr;  // null: SDL's own choice
+};
+
+// One per process, as there is one desktop: destroying it shuts SDL down.
+class SdlPresenter final : public Presenter {
+    struct Token {};
+
+public:
+    static std::unique_ptr<SdlPresenter> open(const SdlOptions& options, std::string& error);
+    explicit SdlPresenter(Token) {}
+
+    // Shows raster surfaces only. The surface last shown must outlive the presenter, which
+    // repaints from it when the host resizes the window.
+    void present(const Surface& surface, const Region& damage) override;
+    bool nextEvent(InputEvent& event, int timeoutMs) override;
+    void setTitle(std::string_view utf8) override;
+    void setIcon(const std::uint32_t* argb, int w, int h) override;
+    void alarm(int frequencyHz, int durationMs) override;
+    void restore() override;
+
+    int scale() const { return layout_.scale(); }
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    bool start(const SdlOptions& options, std::string& error);
+    // The window surface, made afresh by SDL after a resize; re-places the screen when its
+    // size changed and reports that through `resized`.
+    SDL_Surface* windowSurface(bool& resized);
+    void upload(const RasterSurface& screen, const Region& damage);
+    void repaintAll();
+    bool windowEvent(const SDL_WindowEvent& e, InputEvent& out);
+    int waitEvent(SDL_Event& e, int timeoutMs);
+
+    // Declared first so that it goes last: SDL_Quit after every SDL object is gone.
+    SdlLibrary library_;
+    SdlSubsystem video_;
+    SdlWindowPtr window_;
+    SdlLayout layout_;
+    SdlBlitter blitter_;
+    SdlInput input_;
+    SdlTone tone_;
+    const RasterSurface* shown_ = nullptr;
+    bool needsFullUpload_ = true;
+    std::vector<SDL_Rect> updateRects_;
+    std::string title_;
+};
+
+// The device the factory opens for "sdl": a RasterSurface of PM_SCREEN's size (640x480 unless
+// asked otherwise) shown by an SdlPresenter.
+std::unique_ptr<Device> openSdlDevice(std::string& error);
+
+}  // namespace vx

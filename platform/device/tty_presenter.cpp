@@ -1,0 +1,229 @@
+#include "tty_presenter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <wchar.h>
+
+#include "cell_surface.h"
+#include "tty_curses.h"
+#include "tty_glyphs.h"
+#include "tty_terminal.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kEscapeDelayMs = 25;
+
+void writeAll(int fd, std::string_view s) {
+    while (!s.empty()) {
+        ssize_t n = ::write(fd, s.data(), s.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        s.remove_prefix(std::size_t(n));
+    }
+}
+
+TtyColourMode colourModeOfTerminal() {
+    if (!has_colors() || start_color() != OK) return TtyColourMode::Mono;
+    if (terminalHasDirectColour()) return TtyColourMode::Direct;
+    if (COLORS >= 256) return TtyColourMode::Palette256;
+    if (COLORS >= 16) return TtyColourMode::Ansi16;
+    if (COLORS >= 8) return TtyColourMode::Ansi8;
+    return TtyColourMode::Mono;
+}
+
+bool showsItself(char32_t ch) {
+    if (ch >= 0x20 && ch < 0x7F) return true;
+    return ch <= 0x10FFFF && ::wcwidth(wchar_t(ch)) == 1;
+}
+
+}  // namespace
+
+std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        error = "tty: standard input and output must be a terminal";
+        return nullptr;
+    }
+    // Only the character type: the program's number formatting must not change with
+    // the user's locale.
+    std::setlocale(LC_CTYPE, "");
+    termios saved{};
+    if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
+        error = std::string("tty: cannot read the terminal's modes: ") + std::strerror(errno);
+        return nullptr;
+    }
+    std::string type = chooseTerminalType();
+    if (type.empty()) {
+        error = "tty: TERM is not set";
+        return nullptr;
+    }
+    // Armed before ncurses starts, so that ncurses leaves these signals to us.
+    auto guard = TtySignalGuard::arm(STDOUT_FILENO, saved, error);
+    if (!guard) return nullptr;
+    SCREEN* terminal = newterm(type.c_str(), stdout, stdin);
+    if (!terminal) {
+        error = "tty: unknown terminal type '" + type + "'";
+        return nullptr;
+    }
+    set_term(terminal);
+    raw();  // Ctrl+C, Ctrl+Z, Ctrl+S arrive as keys
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(kEscapeDelayMs);
+    typeahead(-1);  // finish every update, even with keys waiting
+    curs_set(0);
+    TtyColourMode mode = colourModeOfTerminal();
+    bool xtermLike = isXtermLike(type);
+    mouseinterval(0);  // presses and releases as they come, no click detection
+    bool mouse = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
+    wnoutrefresh(stdscr);
+    doupdate();
+    // ncurses asks only for presses and releases; dragging needs every motion.
+    if (mouse && xtermLike) writeAll(STDOUT_FILENO, "\033[?1003h");
+    guard->setReset(terminalResetSequence(mouse && xtermLike));
+    auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
+                                                    mouse);
+    presenter->registerExtraKeys();
+    return presenter;
+}
+
+TtyPresenter::TtyPresenter(Token, screen* terminal, std::unique_ptr<TtySignalGuard> guard, const termios& saved,
+                           TtyColourMode mode, bool xtermLike, bool mouse)
+    : terminal_(terminal),
+      guard_(std::move(guard)),
+      saved_(saved),
+      styles_(mode),
+      xtermLike_(xtermLike),
+      mouse_(mouse),
+      lastSize_(size()) {}
+
+TtyPresenter::~TtyPresenter() { restore(); }
+
+void TtyPresenter::registerExtraKeys() {
+    // Cursor keys as terminals send them outside application mode, for those that ignore
+    // the keypad switch.
+    static constexpr std::pair<const char*, int> kPlainCursorKeys[] = {
+        {"\033[A", KEY_UP}, {"\033[B", KEY_DOWN}, {"\033[C", KEY_RIGHT},
+        {"\033[D", KEY_LEFT}, {"\033[H", KEY_HOME}, {"\033[F", KEY_END},
+    };
+    for (auto [sequence, code] : kPlainCursorKeys)
+        if (key_defined(sequence) == 0) define_key(sequence, code);
+    // xterm's modified cursor keys (kUP5 is Ctrl+Up; Shift alone has no digit) get their
+    // codes only at run time.
+    struct Name {
+        const char* cap;
+        Key key;
+    };
+    static constexpr Name kNames[] = {
+        {"kUP", Key::Up},     {"kDN", Key::Down},     {"kLFT", Key::Left}, {"kRIT", Key::Right},
+        {"kHOM", Key::Home},  {"kEND", Key::End},     {"kPRV", Key::PageUp}, {"kNXT", Key::PageDown},
+        {"kIC", Key::Insert}, {"kDC", Key::Delete},
+    };
+    for (const Name& n : kNames)
+        for (int parameter = 2; parameter <= 8; ++parameter) {
+            char cap[8];
+            if (parameter == 2)
+                std::snprintf(cap, sizeof cap, "%s", n.cap);
+            else
+                std::snprintf(cap, sizeof cap, "%s%d", n.cap, parameter);
+            char* sequence = tigetstr(cap);
+            if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) continue;
+            int code = key_defined(sequence);
+            if (code > 0) inputMap_.addKeyCode(code, n.key, xtermModifiers(parameter));
+        }
+}
+
+Size TtyPresenter::size() const {
+    if (!terminal_) return lastSize_;
+    return {getmaxx(stdscr), getmaxy(stdscr)};
+}
+
+void TtyPresenter::putCell(int x, int y, const Cell& cell) {
+    TtyCellStyle style = styles_.style(cell.fg, cell.bg);
+    attr_t attrs = style.attrs;
+    if (cell.underline) attrs |= A_UNDERLINE;
+    wchar_t text[2] = {wchar_t(cell.ch), 0};
+    if (!showsItself(cell.ch)) {
+        char standIn = acsStandIn(cell.ch);
+        if (standIn) {
+            chtype acs = NCURSES_ACS(standIn);
+            text[0] = wchar_t(acs & A_CHARTEXT);
+            attrs |= acs & A_ATTRIBUTES & ~A_COLOR;
+        } else {
+            text[0] = L'?';
+        }
+    }
+    cchar_t c;
+    int pair = style.pair;
+    setcchar(&c, text, attrs, 0, &pair);
+    // The bottom right cell reports an error (the cursor cannot move past it) but is set.
+    mvwadd_wch(stdscr, y, x, &c);
+}
+
+void TtyPresenter::present(const Surface& surface, const Region& damage) {
+    if (!terminal_ || surface.kind() != Surface::Kind::Cells) return;
+    const auto& cells = static_cast<const CellSurface&>(surface);
+    Size screenSize = size();
+    Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
+    for (const Rect& damaged : damage.rects()) {
+        Rect r = damaged.intersect(limit);
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) putCell(x, y, cells.at(x, y));
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void TtyPresenter::setTitle(std::string_view title) {
+    if (!terminal_ || !xtermLike_) return;
+    char buffer[256];
+    std::size_t n = 0;
+    for (const char* prefix = "\033]0;"; *prefix;) buffer[n++] = *prefix++;
+    // Control characters would end the sequence early and let the title run commands.
+    for (std::size_t i = 0; i < title.size() && n + 2 < sizeof buffer; ++i) {
+        auto u = static_cast<unsigned char>(title[i]);
+        bool c1 = u == 0xC2 && i + 1 < title.size() && (static_cast<unsigned char>(title[i + 1]) & 0xE0) == 0x80;
+        if (c1)
+            ++i;
+        else if (u >= 0x20 && u != 0x7F)
+            buffer[n++] = title[i];
+    }
+    buffer[n++] = '\a';
+    writeAll(STDOUT_FILENO, {buffer, n});
+}
+
+void TtyPresenter::alarm(int, int) {
+    if (terminal_) beep();
+}
+
+void TtyPresenter::restore() {
+    if (!terminal_) return;
+    if (mouse_ && xtermLike_) writeAll(STDOUT_FILENO, "\033[?1003l");
+    // ncurses undoes the rest: its mouse mode, attributes, cursor, keypad, screen, modes.
+    endwin();
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    guard_->disarm();
+    delscreen(terminal_);
+    terminal_ = nullptr;
+    guard_.reset();
+}
+
+std::unique_ptr<Device> openTtyDevice(std::string& error) {
+    auto presenter = TtyPresenter::open(error);
+    if (!presenter) return nullptr;
+    auto device = std::make_unique<Device>();
+    device->name = "tty";
+    device->surface = std::make_unique<CellSurface>(presenter->size());
+    device->presenter = std::move(presenter);
+    return device;
+}
+
+}  // namespace vx

@@ -1,0 +1,68 @@
+#pragma once
+// Shows a cell surface in the terminal on standard input and output (ncursesw) and reads
+// keys and the mouse from it.
+#include <termios.h>
+
+#include <memory>
+#include <string>
+
+#include "device.h"
+#include "tty_input_map.h"
+#include "tty_signals.h"
+#include "tty_styles.h"
+
+struct screen;
+
+namespace vx {
+
+class CellSurface;
+struct Cell;
+
+class TtyPresenter final : public Presenter {
+public:
+    // Null, with a one-line `error`, when standard input and output are no usable terminal.
+    static std::unique_ptr<TtyPresenter> open(std::string& error);
+    ~TtyPresenter() override;
+    TtyPresenter(const TtyPresenter&) = delete;
+    TtyPresenter& operator=(const TtyPresenter&) = delete;
+
+    Size size() const;
+    TtyColourMode colourMode() const { return styles_.mode(); }
+
+    void present(const Surface& surface, const Region& damage) override;
+    bool nextEvent(InputEvent& event, int timeoutMs) override;
+    void setTitle(std::string_view title) override;
+    void alarm(int frequencyHz, int durationMs) override;
+    void restore() override;
+
+private:
+    struct Token {};
+
+public:
+    TtyPresenter(Token, screen* terminal, std::unique_ptr<TtySignalGuard> guard, const termios& saved,
+                 TtyColourMode mode, bool xtermLike, bool mouse);
+
+private:
+    void putCell(int x, int y, const Cell& cell);
+    bool takeSignal(InputEvent& event);
+    bool readInput(InputEvent& event);
+    bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
+    bool afterEscape(InputEvent& event);
+    bool resized(InputEvent& event);
+    void registerExtraKeys();
+
+    screen* terminal_;
+    std::unique_ptr<TtySignalGuard> guard_;
+    termios saved_;
+    TtyStyleCache styles_;
+    TtyInputMap inputMap_;
+    bool xtermLike_;
+    bool mouse_;
+    bool inputClosed_ = false;
+    Size lastSize_;
+};
+
+// The "tty" device: a cell surface the size of the terminal, and its presenter.
+std::unique_ptr<Device> openTtyDevice(std::string& error);
+
+}  // namespace vx

@@ -1,0 +1,100 @@
+#include "tty_terminal.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "tty_curses.h"
+// After curses.h: term.h defines capability names (lines, columns...) as macros.
+#include <term.h>
+
+namespace vx {
+
+namespace {
+
+std::string envString(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+const char* stringCapability(const char* name) {
+    char* s = tigetstr(name);
+    return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+}
+
+bool describesDirectColour() { return tigetflag("RGB") > 0 || tigetnum("colors") >= 0x1000000; }
+
+// Loads a description without starting ncurses, to look at it.
+int probeType(const std::string& type, bool& direct, bool& tc) {
+    int err = 0;
+    TERMINAL* previous = cur_term;
+    TERMINAL* probe = nullptr;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &err) != OK) {
+        set_curterm(previous);
+        return -1;
+    }
+    probe = cur_term;
+    direct = describesDirectColour();
+    tc = tigetflag("Tc") > 0;
+    set_curterm(previous);
+    del_curterm(probe);
+    return 0;
+}
+
+// Padding ("$<5>") is for tputs to turn into delays; written raw it would show.
+void appendWithoutPadding(std::string& out, std::string_view s) {
+    while (!s.empty()) {
+        std::size_t at = s.find("$<");
+        std::size_t end = at == std::string_view::npos ? at : s.find('>', at);
+        if (end == std::string_view::npos) {
+            out += s;
+            return;
+        }
+        out += s.substr(0, at);
+        s.remove_prefix(end + 1);
+    }
+}
+
+std::string directSibling(std::string_view type) {
+    for (std::string_view suffix : {"-256color", "-88color", "-16color", "-color"})
+        if (type.size() > suffix.size() && type.substr(type.size() - suffix.size()) == suffix) {
+            type.remove_suffix(suffix.size());
+            break;
+        }
+    return std::string(type) + "-direct";
+}
+
+}  // namespace
+
+std::string chooseTerminalType() {
+    std::string type = envString("TERM");
+    if (type.empty()) return type;
+    bool direct = false, tc = false;
+    if (probeType(type, direct, tc) != 0 || direct) return type;
+    std::string colourTerm = envString("COLORTERM");
+    if (colourTerm != "truecolor" && colourTerm != "24bit" && !tc) return type;
+    std::string sibling = directSibling(type);
+    bool siblingDirect = false, siblingTc = false;
+    if (probeType(sibling, siblingDirect, siblingTc) == 0 && siblingDirect) return sibling;
+    return type;
+}
+
+std::string terminalResetSequence(bool mouseTracking) {
+    std::string out;
+    if (mouseTracking) out += "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+        if (const char* s = stringCapability(name)) appendWithoutPadding(out, s);
+    return out;
+}
+
+bool terminalHasDirectColour() { return describesDirectColour(); }
+
+bool isXtermLike(const std::string& type) {
+    for (std::string_view prefix : {"xterm", "rxvt", "screen", "tmux", "vte", "gnome", "konsole", "alacritty",
+                                    "kitty", "foot", "st-", "putty", "mlterm", "wezterm", "iterm"})
+        if (type.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+}
+
+}  // namespace vx

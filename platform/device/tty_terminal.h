@@ -1,0 +1,21 @@
+#pragma once
+// What the terminal description says, beyond what ncurses acts on by itself.
+#include <string>
+
+namespace vx {
+
+// The terminal type to open: $TERM, or its "-direct" sibling when the environment says the
+// terminal does 24-bit colour (COLORTERM, or tmux's Tc) but $TERM's description lacks it.
+std::string chooseTerminalType();
+
+// For the current ncurses terminal: what undoes our modes without ncurses' help (mouse
+// reports off, attributes, cursor, keypad, alternate screen), for a signal handler.
+std::string terminalResetSequence(bool mouseTracking);
+
+// Whether the current terminal defines colour numbers as 24-bit RGB.
+bool terminalHasDirectColour();
+
+// Whether a terminal type understands xterm's private sequences (mouse motion, OSC titles).
+bool isXtermLike(const std::string& terminalType);
+
+}  // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+// Reads a host file in text mode: CR LF becomes LF, a lone CR stays, Ctrl-Z ends the file.
+#include <array>
+
+#include "unique_fd.h"
+
+namespace vx {
+
+class TextReader {
+public:
+    explicit TextReader(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    // As fgets: at most n - 1 characters, stopping after a line feed; null when none was read.
+    // A read error ends the file.
+    char* getLine(char* buf, int n);
+
+private:
+    int nextByte();
+    int peekByte();
+    int nextChar();
+    bool fill();
+
+    UniqueFd fd_;
+    std::array<unsigned char, 4096> buf_{};
+    size_t pos_ = 0;
+    size_t len_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace vx

@@ -1,0 +1,55 @@
+#include "atlas_font.h"
+
+#include "raster_surface.h"
+
+namespace vx {
+
+namespace {
+
+class AtlasFont final : public Font {
+public:
+    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(std::move(info)), atlas_(std::move(atlas)) {}
+
+    const FontInfo& info() const override { return info_; }
+    int advance(unsigned char c) const override { return atlas_.glyph(c).advance; }
+
+    void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
+              const Rect& clip) const override {
+        // Cells have their own font; pixels drawn here would mean nothing there.
+        if (surface.kind() != Surface::Kind::Raster) return;
+        auto& raster = static_cast<RasterSurface&>(surface);
+        // Recording the run's damage first lets each glyph's own record find it covered,
+        // so the damage list grows by one rectangle per run, not one per glyph.
+        surface.damage(inkBox(x, baseline, text, count).intersect(clip));
+        int pen = x;
+        for (int i = 0; i < count; ++i) {
+            const GlyphBox& g = atlas_.glyph(text[i]);
+            if (g.width > 0 && g.height > 0)
+                raster.blendMask(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width,
+                                 colour, clip);
+            pen += g.advance;
+        }
+    }
+
+private:
+    Rect inkBox(int x, int baseline, const unsigned char* text, int count) const {
+        Rect box;
+        for (int i = 0; i < count; ++i) {
+            const GlyphBox& g = atlas_.glyph(text[i]);
+            box = box.unite(Rect::fromSize(x + g.left, baseline - g.top, g.width, g.height));
+            x += g.advance;
+        }
+        return box;
+    }
+
+    FontInfo info_;
+    GlyphAtlas atlas_;
+};
+
+}  // namespace
+
+std::unique_ptr<Font> makeAtlasFont(FontInfo info, GlyphAtlas atlas) {
+    return std::make_unique<AtlasFont>(std::move(info), std::move(atlas));
+}
+
+}  // namespace vx

@@ -1,0 +1,65 @@
+#pragma once
+// A font as the graphics layer uses it: metrics, advances and drawing of code page 850 text.
+#include <memory>
+#include <string>
+
+#include "surface.h"
+
+namespace vx {
+
+// Metrics in device units (pixels, or cells on a cell surface).
+struct FontInfo {
+    std::string family;
+    std::string face;
+    int emHeight = 0;
+    int xHeight = 0;
+    int ascender = 0;          // above the baseline, internal leading included
+    int descender = 0;         // below the baseline
+    int lowerCaseAscent = 0;
+    int lowerCaseDescent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int aveCharWidth = 0;
+    int maxCharInc = 0;
+    int emInc = 0;
+    int maxBaselineExt = 0;    // the row height: ascender + descender
+    int underscoreSize = 1;
+    int underscorePosition = 1;
+    int strikeoutSize = 1;
+    int strikeoutPosition = 0;
+    int nominalPointSize = 0;  // in tenths of a point
+    int xDeviceRes = 96;
+    int yDeviceRes = 96;
+    bool fixedPitch = false;
+    bool outline = false;
+};
+
+class Font {
+public:
+    virtual ~Font() = default;
+    virtual const FontInfo& info() const = 0;
+    // The advance of one code page 850 character.
+    virtual int advance(unsigned char c) const = 0;
+    // Draws `count` characters with the start of their baseline at (x, baseline), in surface
+    // coordinates (y down; the glyphs' ascent lies in the rows above `baseline`), touching
+    // nothing outside `clip`. Records its damage on the surface.
+    virtual void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
+                      const Rect& clip) const = 0;
+
+    int textWidth(const unsigned char* text, int count) const {
+        int w = 0;
+        for (int i = 0; i < count; ++i) w += advance(text[i]);
+        return w;
+    }
+};
+
+// One cell per character: the only font a cell surface has.
+std::unique_ptr<Font> makeCellFont();
+// A raster font with fixed, round metrics (average width 7, em increment 10, row height 16,
+// descender 4) whose glyphs are solid blocks: for tests that probe pixels.
+std::unique_ptr<Font> makeTestFont();
+// The proportional system font for a raster screen of the given height: the face PM_FONT
+// names, else DejaVu Sans. Null with a one-line reason in `error` when no face can be loaded.
+std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error);
+
+}  // namespace vx

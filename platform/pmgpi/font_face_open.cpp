@@ -1,0 +1,61 @@
+#include "font_face_open.h"
+
+#include <array>
+#include <string_view>
+
+#include "fontconfig_match.h"
+
+namespace vx {
+
+namespace {
+
+bool endsWithNoCase(std::string_view s, std::string_view tail) {
+    if (s.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char a = s[s.size() - tail.size() + i];
+        if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
+        if (a != tail[i]) return false;
+    }
+    return true;
+}
+
+bool looksLikeFile(std::string_view request) {
+    if (request.find('/') != std::string_view::npos) return true;
+    constexpr std::array<std::string_view, 5> kExtensions{".ttf", ".otf", ".ttc", ".otc", ".pfb"};
+    for (std::string_view ext : kExtensions)
+        if (endsWithNoCase(request, ext)) return true;
+    return false;
+}
+
+FtFace openScalable(FT_Library library, const FaceFile& file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return {};
+    FtFace owner{face};
+    if (!FT_IS_SCALABLE(face)) return {};
+    return owner;
+}
+
+FtFace openDefault(FT_Library library) {
+    if (FtFace face = openScalable(library, {kDefaultFaceFile, 0})) return face;
+    // Not where Debian puts it: let fontconfig find it, or whatever it offers instead.
+    if (auto match = fontconfigMatch("DejaVu Sans", false))
+        if (FtFace face = openScalable(library, *match)) return face;
+    return {};
+}
+
+}  // namespace
+
+FtFace openSystemFace(FT_Library library, const std::string& request, std::string& error) {
+    if (!request.empty()) {
+        if (looksLikeFile(request)) {
+            if (FtFace face = openScalable(library, {request, 0})) return face;
+        } else if (auto match = fontconfigMatch(request, true)) {
+            if (FtFace face = openScalable(library, *match)) return face;
+        }
+    }
+    if (FtFace face = openDefault(library)) return face;
+    error = std::string("no usable font: cannot open ") + kDefaultFaceFile + " and fontconfig offers no scalable face";
+    return {};
+}
+
+}  // namespace vx

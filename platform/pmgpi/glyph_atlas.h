@@ -1,0 +1,35 @@
+#pragma once
+// The glyphs of the 256 code page 850 characters, rendered once into one coverage buffer
+// so that drawing text only reads memory.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vx {
+
+struct GlyphBox {
+    int advance = 0;
+    int left = 0;      // from the pen position to the bitmap's left edge
+    int top = 0;       // from the baseline up to the bitmap's top row
+    int width = 0;
+    int height = 0;
+    std::size_t offset = 0;  // of the first coverage byte; rows are `width` bytes apart
+};
+
+class GlyphAtlas {
+public:
+    // Copies a coverage bitmap into the atlas and returns where it starts; several glyphs
+    // may share one bitmap.
+    std::size_t addBitmap(const std::uint8_t* rows, int width, int height, int pitch);
+    void setGlyph(unsigned char c, const GlyphBox& box) { glyphs_[c] = box; }
+
+    const GlyphBox& glyph(unsigned char c) const { return glyphs_[c]; }
+    const std::uint8_t* coverage(const GlyphBox& box) const { return coverage_.data() + box.offset; }
+    std::size_t bytes() const { return coverage_.size(); }
+
+private:
+    std::array<GlyphBox, 256> glyphs_{};
+    std::vector<std::uint8_t> coverage_;
+};
+
+}  // namespace vx

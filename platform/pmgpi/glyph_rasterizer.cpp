@@ -1,0 +1,48 @@
+#include "glyph_rasterizer.h"
+
+#include "cp850.h"
+
+namespace vx {
+
+namespace {
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// Renders one character into the atlas; false when the face will not produce it.
+bool renderGlyph(FT_Face face, unsigned char c, GlyphAtlas& atlas) {
+    FT_UInt index = FT_Get_Char_Index(face, FT_ULong(cp850ToUnicode(c)));
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) != 0) return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+    const FT_Bitmap& bitmap = slot->bitmap;
+
+    GlyphBox box;
+    box.advance = roundPixels(slot->advance.x);
+    // The smooth renderer writes top-down 8-bit coverage; anything else is left blank.
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.pitch > 0 && bitmap.width > 0 && bitmap.rows > 0) {
+        box.left = slot->bitmap_left;
+        box.top = slot->bitmap_top;
+        box.width = int(bitmap.width);
+        box.height = int(bitmap.rows);
+        box.offset = atlas.addBitmap(bitmap.buffer, box.width, box.height, bitmap.pitch);
+    }
+    atlas.setGlyph(c, box);
+    return true;
+}
+
+}  // namespace
+
+bool renderCodePage850(FT_Face face, GlyphAtlas& atlas, std::string& error) {
+    for (int code = 0; code < 256; ++code) {
+        auto c = static_cast<unsigned char>(code);
+        if (isControl(c)) continue;
+        if (!renderGlyph(face, c, atlas) && c < 0x80) {
+            error = std::string("font ") + (face->family_name ? face->family_name : "?") +
+                    " cannot render the character '" + char(c) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vx

@@ -1,0 +1,60 @@
+#pragma once
+// A presentation space: where a window draws, in the window's own coordinates (origin at its
+// bottom left, y up), clipped to what it may touch of the screen.
+#include <vector>
+
+#include "font.h"
+#include "pmgpi.h"
+#include "region.h"
+#include "surface.h"
+
+namespace vx {
+
+struct PsAttributes {
+    LONG colour = CLR_DEFAULT;
+    LONG backColour = CLR_BACKGROUND;
+    bool rgbMode = false;  // colour values are 0xRRGGBB rather than indices
+    POINTL position{0, 0};
+};
+
+class PresentationSpace {
+public:
+    PresentationSpace(Surface& surface, const Font& font) : surface_(&surface), font_(&font) {}
+
+    // Places the space on the screen: `frame` is the window's screen rectangle, `clip` what it
+    // may draw on (screen coordinates).
+    void place(const Rect& frame, const Region& clip) {
+        frame_ = frame;
+        clip_ = clip;
+    }
+    const Rect& frame() const { return frame_; }
+    const Region& clip() const { return clip_; }
+    Surface& surface() const { return *surface_; }
+    const Font& font() const { return *font_; }
+    PsAttributes& attributes() { return attrs_; }
+
+    Rgb resolve(LONG colour) const;
+    // Window rectangle (exclusive right and top) to a screen rectangle.
+    Rect toScreen(const RECTL& r) const {
+        return {frame_.x0 + int(r.xLeft), frame_.y1 - int(r.yTop), frame_.x0 + int(r.xRight),
+                frame_.y1 - int(r.yBottom)};
+    }
+
+    void fill(const Rect& screenRect, Rgb colour);
+    void erase();
+    // Text with the start of its baseline at a window point; returns the advance.
+    int text(POINTL at, const unsigned char* chars, int count, Rgb colour);
+
+    LONG save();
+    bool restore(LONG id);
+
+private:
+    Surface* surface_;
+    const Font* font_;
+    Rect frame_;
+    Region clip_;
+    PsAttributes attrs_;
+    std::vector<PsAttributes> saved_;
+};
+
+}  // namespace vx

@@ -1,0 +1,117 @@
+#include "desktop.h"
+
+#include <cstdlib>
+
+#include "cell_surface.h"
+#include "cp850.h"
+#include "system_classes.h"
+
+namespace vx {
+
+namespace {
+
+// The process has one desktop; every entry point of the window system reaches it here.
+std::unique_ptr<Desktop>& theDesktop() {
+    static std::unique_ptr<Desktop> desktop;
+    return desktop;
+}
+
+std::unique_ptr<Font> systemFontFor(const Surface& s, std::string& error) {
+    if (s.kind() == Surface::Kind::Cells) return makeCellFont();
+    return openSystemFont(s.size().h, error);
+}
+
+}  // namespace
+
+bool Desktop::open(DesktopOptions options, std::string& error) {
+    if (theDesktop()) return true;
+    if (!options.device) {
+        const char* name = std::getenv("PM_DISPLAY");
+        DeviceResult r = openDevice(name ? name : "");
+        if (!r.device) {
+            error = r.error;
+            return false;
+        }
+        options.device = std::move(r.device);
+    }
+    if (!options.font) {
+        options.font = systemFontFor(*options.device->surface, error);
+        if (!options.font) return false;
+    }
+    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font));
+    return true;
+}
+
+void Desktop::close() {
+    if (!theDesktop()) return;
+    // Windows go first, while their procedures can still reach the desktop.
+    theDesktop()->destroyAllWindows();
+    theDesktop()->presenter().restore();
+    theDesktop().reset();
+}
+
+void Desktop::destroyAllWindows() {
+    std::vector<HWND> tops = desktopWindow().children;
+    for (HWND h : tops) destroyWindow(h);
+}
+
+Desktop* Desktop::get() { return theDesktop().get(); }
+
+Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font)
+    : device_(std::move(device)), font_(std::move(font)), start_(std::chrono::steady_clock::now()) {
+    look_ = cells() ? makeCellLook() : makeRasterLook();
+    Size sz = surface().size();
+    sysValues_.reset(cells() ? SysValues::Kind::Cells : SysValues::Kind::Raster, sz.w, sz.h);
+
+    auto desk = std::make_unique<Window>();
+    desk->hwnd = HWND_DESKTOP;
+    desk->proc = desktopWindowProc;
+    desk->style = WS_VISIBLE;
+    desk->cx = sz.w;
+    desk->cy = sz.h;
+    desk->update.add({0, 0, sz.w, sz.h});
+    windows_.addFixed(HWND_DESKTOP, std::move(desk));
+    registerSystemClasses(*this);
+}
+
+Desktop::~Desktop() = default;
+
+const WindowClass* Desktop::findClass(const std::string& name) const {
+    auto it = classes_.find(name);
+    return it == classes_.end() ? nullptr : it->second.get();
+}
+
+bool Desktop::registerClass(WindowClass cls) {
+    if (cls.name.empty() || !cls.proc) return false;
+    std::string name = cls.name;
+    classes_[name] = std::make_unique<WindowClass>(std::move(cls));
+    return true;
+}
+
+ULONG Desktop::now() const {
+    return ULONG(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+                     .count());
+}
+
+void Desktop::alarm(USHORT kind) {
+    if (!sysValues_.get(SV_ALARM)) return;
+    SHORT freq = SV_WARNINGFREQ, dur = SV_WARNINGDURATION;
+    if (kind == WA_NOTE) {
+        freq = SV_NOTEFREQ;
+        dur = SV_NOTEDURATION;
+    } else if (kind == WA_ERROR) {
+        freq = SV_ERRORFREQ;
+        dur = SV_ERRORDURATION;
+    }
+    presenter().alarm(int(sysValues_.get(freq)), int(sysValues_.get(dur)));
+}
+
+void Desktop::setHostTitle(const std::string& cp850) {
+    if (cp850 == hostTitle_) return;
+    hostTitle_ = cp850;
+    std::string utf8;
+    for (unsigned char c : cp850) appendUtf8(utf8, cp850ToUnicode(c));
+    presenter().setTitle(utf8);
+}
+
+}  // namespace vx

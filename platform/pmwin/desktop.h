@@ -1,0 +1,143 @@
+#pragma once
+// The desktop: the one object that holds the whole window system of the process.
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "device.h"
+#include "font.h"
+#include "handle_table.h"
+#include "look.h"
+#include "presentation_space.h"
+#include "sys_values.h"
+#include "window.h"
+
+namespace vx {
+
+struct Timer {
+    HWND hwnd = 0;
+    USHORT id = 0;
+    std::chrono::steady_clock::time_point due;
+    std::chrono::milliseconds interval{0};
+};
+
+// What tests and start-up choose before the desktop opens.
+struct DesktopOptions {
+    std::unique_ptr<Device> device;  // null: by PM_DISPLAY
+    std::unique_ptr<Font> font;      // null: the device's system font
+};
+
+class Desktop {
+public:
+    // Opens the process's desktop; false with a one-line reason when no device works.
+    static bool open(DesktopOptions options, std::string& error);
+    static void close();
+    static Desktop* get();
+    void destroyAllWindows();
+
+    explicit Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font);
+    ~Desktop();
+
+    Device& device() { return *device_; }
+    Surface& surface() { return *device_->surface; }
+    Presenter& presenter() { return *device_->presenter; }
+    const Font& font() const { return *font_; }
+    const Look& look() const { return *look_; }
+    SysValues& sysValues() { return sysValues_; }
+    bool cells() const { return device_->surface->kind() == Surface::Kind::Cells; }
+
+    // Windows (window_tree.cpp)
+    Window* find(HWND h) const { return windows_.find(h); }
+    Window& desktopWindow() { return *windows_.find(HWND_DESKTOP); }
+    const WindowClass* findClass(const std::string& name) const;
+    bool registerClass(WindowClass cls);
+    HWND createWindow(HWND parent, const std::string& className, const std::string& text, ULONG style,
+                      int x, int y, int cx, int cy, HWND owner, HWND behind, USHORT id, PVOID ctlData);
+    bool destroyWindow(HWND h);
+    Rect screenRect(const Window& w) const;
+    Region visibleRegion(const Window& w) const;
+    bool isShowing(const Window& w) const;  // it and all its ancestors visible
+    HWND windowFromPoint(Point screen) const;
+    bool setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy, USHORT fs);
+    bool isDescendant(HWND h, HWND ancestor) const;
+    HWND frameOf(HWND h) const;  // the top-level window that holds h
+
+    // Painting (paint.cpp)
+    void invalidate(Window& w, const Region& local, bool includeChildren);
+    void invalidateScreen(const Rect& screen);
+    HWND windowNeedingPaint() const;
+    HPS beginPaint(Window& w, RECTL* updateRect);
+    HPS getPS(Window& w);
+    bool releasePS(HPS hps);
+    PresentationSpace* ps(HPS hps) const { return spaces_.find(hps); }
+    Window* psWindow(HPS hps) const;
+    void updateWindow(Window& w);
+    void scrollWindow(Window& w, int dx, int dy);
+
+    // Messages (queue.cpp)
+    MRESULT send(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2);
+    bool post(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2);
+    // Takes the next message, waiting for input when `wait` is set. False when none came.
+    bool nextMessage(QMSG& out, bool remove, bool wait);
+    void present();
+    void cancelShutdown() { shutdownPending_ = false; }
+    // Runs a nested loop until `done` says so (modal dialogs, menus, tracking).
+    void runModal(const std::function<bool()>& done);
+    ULONG now() const;
+    void startTimer(HWND h, USHORT id, int ms);
+    void stopTimer(HWND h, USHORT id);
+
+    // Input and focus (input.cpp)
+    void handleEvent(const InputEvent& e);
+    HWND focus() const { return focus_; }
+    bool setFocus(HWND h);
+    HWND active() const { return active_; }
+    void activate(HWND frame);
+    HWND capture() const { return capture_; }
+    bool setCapture(HWND h);
+    Point mousePosition() const { return mouse_; }
+    bool translateAccelerator(QMSG& msg);
+
+    void alarm(USHORT kind);
+    void setHostTitle(const std::string& cp850);
+    void sysValueChanged(SHORT id);
+    void resizeScreen(Size size);
+
+    HWND modalOwnerDisabled = 0;
+
+private:
+    void fireTimers();
+    int msUntilNextTimer() const;
+    void destroyTree(HWND h);
+
+    std::unique_ptr<Device> device_;
+    std::unique_ptr<Font> font_;
+    std::unique_ptr<Look> look_;
+    SysValues sysValues_;
+    HandleTable<Window> windows_{8};
+    HandleTable<PresentationSpace> spaces_{1};
+    std::map<HPS, HWND> psOwner_;
+    std::map<std::string, std::unique_ptr<WindowClass>> classes_;
+    std::deque<QMSG> queue_;
+    std::vector<Timer> timers_;
+    std::chrono::steady_clock::time_point start_;
+    HWND focus_ = 0;
+    HWND active_ = 0;
+    HWND capture_ = 0;
+    Point mouse_;
+    unsigned mouseButtons_ = 0;
+    ULONG lastClickTime_ = 0;
+    Point lastClickPos_;
+    int lastClickButton_ = 0;
+    bool shutdownPending_ = false;
+    std::string hostTitle_;
+};
+
+// The message-visible handle of the desktop's font presentation space users.
+std::unique_ptr<Look> makeCellLook();
+std::unique_ptr<Look> makeRasterLook();
+
+}  // namespace vx

@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "frame.h"
+
+namespace vx {
+
+namespace {
+
+HWND clientOf(Desktop& d, HWND frame) { return WinWindowFromID(frame, FID_CLIENT); }
+
+// Which edges a press in the border grabs: 1 left, 2 right, 4 bottom, 8 top (screen terms).
+int edgesAt(Desktop& d, const Window& f, int x, int yTop) {
+    FrameData* fd = frameData(d, f.hwnd);
+    Size b = frameBorder(d, fd ? fd->createFlags : 0);
+    int cornerX = std::max(b.w, int(d.sysValues().get(SV_CYTITLEBAR)));
+    int cornerY = std::max(b.h, int(d.sysValues().get(SV_CYTITLEBAR)));
+    int e = 0;
+    if (x < b.w) e |= 1;
+    if (x >= f.cx - b.w) e |= 2;
+    if (yTop >= f.cy - b.h) e |= 4;
+    if (yTop < b.h) e |= 8;
+    if (e & (4 | 8)) {
+        if (x < cornerX) e |= 1;
+        if (x >= f.cx - cornerX) e |= 2;
+    }
+    if (e & (1 | 2)) {
+        if (yTop < cornerY) e |= 8;
+        if (yTop >= f.cy - cornerY) e |= 4;
+    }
+    return e;
+}
+
+void paintFrame(Desktop& d, Window& f, FrameData& fd) {
+    HPS hps = d.beginPaint(f, nullptr);
+    PresentationSpace* ps = d.ps(hps);
+    Painter p(*ps);
+    if (fd.minimized) {
+        Rect r = p.bounds();
+        p.fill(r, d.look().desktopColour());
+        int n = fd.iconSize;
+        if (n && !fd.iconArgb.empty() && !d.cells()) {
+            int ox = (r.width() - n) / 2, oy = 0;
+            Rect scr = ps->frame();
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x) {
+                    std::uint32_t px = fd.iconArgb[std::size_t(y) * n + x];
+                    Rect cell{ox + x, oy + y, ox + x + 1, oy + y + 1};
+                    if (fd.iconInvert[std::size_t(y) * n + x])
+                        p.invert(cell);
+                    else if (px >> 24)
+                        p.fill(cell, px & 0xFFFFFF);
+                }
+            (void)scr;
+        } else if (d.cells()) {
+            p.cell(r.width() / 2 - 1, 0, U'▛', 0xFFFFFF, 0x000080);
+            p.cell(r.width() / 2, 0, U'▜', 0xFFFFFF, 0x000080);
+        }
+        std::string_view title = f.text;
+        if (Window* t = d.find(WinWindowFromID(f.hwnd, FID_TITLEBAR))) title = t->text;
+        int tw = p.textWidth(title);
+        int base = r.height() - p.font().descender;
+        p.text(std::max(0, (r.width() - tw) / 2), base, title, 0xFFFFFF);
+    } else {
+        Size b = frameBorder(d, fd.createFlags);
+        Rect inner{b.w, b.h, f.cx - b.w, f.cy - b.h};
+        if (fd.maximized) inner = p.bounds();
+        d.look().drawFrameBorder(p, inner, fd.active, (fd.createFlags & FCF_SIZEBORDER) != 0);
+        // The square between the two scroll bars.
+        Window* vs = d.find(WinWindowFromID(f.hwnd, FID_VERTSCROLL));
+        Window* hs = d.find(WinWindowFromID(f.hwnd, FID_HORZSCROLL));
+        if (vs && hs) {
+            Rect corner{vs->x, f.cy - hs->y - hs->cy, vs->x + vs->cx, f.cy - hs->y};
+            p.fill(corner, d.look().dialogColour());
+        }
+    }
+    d.releasePS(hps);
+}
+
+}  // namespace
+
+void minimizeFrame(Desktop& d, HWND h);
+void maximizeFrame(Desktop& d, HWND h);
+void restoreFrame(Desktop& d, HWND h);
+
+MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    Desktop& d = *Desktop::get();
+    Window* f = d.find(hwnd);
+    FrameData* fd = frameData(d, hwnd);
+    if (!f) return 0;
+    switch (msg) {
+        case WM_CREATE: {
+            auto data = std::make_unique<FrameData>();
+            if (mp1) data->createFlags = *static_cast<ULONG*>(PVOIDFROMMP(mp1));
+            f->control = std::move(data);
+            return 0;
+        }
+        case WM_SIZE:
+        case WM_SYSVALUECHANGED:
+            if (fd && fd->maximized && msg == WM_SYSVALUECHANGED) {
+                Size s = d.surface().size();
+                d.setWindowPos(*f, 0, 0, 0, s.w, s.h, SWP_MOVE | SWP_SIZE);
+            }
+            layoutFrame(d, hwnd);
+            if (msg == WM_SYSVALUECHANGED) d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), true);
+            return 0;
+        case WM_PAINT:
+            if (fd) paintFrame(d, *f, *fd);
+            return 0;
+        case WM_ACTIVATE:
+            if (fd) fd->active = SHORT1FROMMP(mp1) != 0;
+            d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), true);
+            return 0;
+        case WM_CLOSE:
+            if (HWND c = clientOf(d, hwnd)) return d.send(c, WM_CLOSE, mp1, mp2);
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+        case WM_SYSCOMMAND:
+            switch (SHORT1FROMMP(mp1)) {
+                case SC_CLOSE: d.send(hwnd, WM_CLOSE, 0, 0); break;
+                case SC_MINIMIZE: minimizeFrame(d, hwnd); break;
+                case SC_MAXIMIZE: maximizeFrame(d, hwnd); break;
+                case SC_RESTORE: restoreFrame(d, hwnd); break;
+                case SC_MOVE: trackFrame(d, hwnd, false, true, {}, 0); break;
+                case SC_SIZE: trackFrame(d, hwnd, true, true, {}, 2 | 4); break;
+                case SC_SYSMENU: openSystemMenu(d, hwnd); break;
+                default: break;
+            }
+            return 0;
+        case WM_COMMAND:
+        case WM_HELP:
+        case WM_CONTROL:
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            if (HWND c = clientOf(d, hwnd)) return d.send(c, msg, mp1, mp2);
+            return 0;
+        case WM_MOUSEWHEEL:
+            if (HWND vs = WinWindowFromID(hwnd, FID_VERTSCROLL)) return d.send(vs, msg, mp1, mp2);
+            return 0;
+        case WM_BUTTON1DOWN: {
+            if (!fd) return 0;
+            SHORT x = SHORT(SHORT1FROMMP(mp1)), y = SHORT(SHORT2FROMMP(mp1));
+            Rect sr = d.screenRect(*f);
+            Point at{sr.x0 + x, sr.y1 - 1 - y};
+            if (fd->minimized) {
+                trackFrame(d, hwnd, false, false, at, 0);
+                return 0;
+            }
+            if (fd->maximized) return 0;
+            int edges = edgesAt(d, *f, x, f->cy - 1 - y);
+            if (edges && (fd->createFlags & FCF_SIZEBORDER)) trackFrame(d, hwnd, true, false, at, edges);
+            return 0;
+        }
+        case WM_BUTTON1DBLCLK:
+            if (fd && fd->minimized) restoreFrame(d, hwnd);
+            return 0;
+        case WM_CHAR:
+            return 0;
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace vx

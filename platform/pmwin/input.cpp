@@ -1,0 +1,185 @@
+#include <cstdlib>
+
+#include "cp850.h"
+#include "desktop.h"
+
+namespace vx {
+
+namespace {
+
+USHORT virtualKeyOf(Key k) {
+    switch (k) {
+        case Key::Enter: return VK_NEWLINE;
+        case Key::Escape: return VK_ESC;
+        case Key::Tab: return VK_TAB;
+        case Key::Backspace: return VK_BACKSPACE;
+        case Key::Space: return VK_SPACE;
+        case Key::Up: return VK_UP;
+        case Key::Down: return VK_DOWN;
+        case Key::Left: return VK_LEFT;
+        case Key::Right: return VK_RIGHT;
+        case Key::PageUp: return VK_PAGEUP;
+        case Key::PageDown: return VK_PAGEDOWN;
+        case Key::Home: return VK_HOME;
+        case Key::End: return VK_END;
+        case Key::Insert: return VK_INSERT;
+        case Key::Delete: return VK_DELETE;
+        case Key::Shift: return VK_SHIFT;
+        case Key::Control: return VK_CTRL;
+        case Key::Alt: return VK_ALT;
+        default: break;
+    }
+    if (k >= Key::F1 && k <= Key::F12) return USHORT(VK_F1 + (int(k) - int(Key::F1)));
+    return 0;
+}
+
+USHORT keyFlagsOf(std::uint8_t mods) {
+    USHORT fs = 0;
+    if (mods & ModShift) fs |= KC_SHIFT;
+    if (mods & ModControl) fs |= KC_CTRL;
+    if (mods & ModAlt) fs |= KC_ALT;
+    return fs;
+}
+
+}  // namespace
+
+bool Desktop::setFocus(HWND h) {
+    if (h && !find(h)) return false;
+    if (h == focus_) return true;
+    HWND old = focus_;
+    focus_ = h;
+    if (old) send(old, WM_SETFOCUS, MPFROMHWND(h), MPFROMSHORT(FALSE));
+    if (h && focus_ == h) send(h, WM_SETFOCUS, MPFROMHWND(old), MPFROMSHORT(TRUE));
+    return true;
+}
+
+void Desktop::activate(HWND frameH) {
+    Window* f = find(frameH);
+    if (!f || frameH == HWND_DESKTOP) return;
+    if (active_ != frameH) {
+        HWND old = active_;
+        active_ = frameH;
+        if (old && find(old)) send(old, WM_ACTIVATE, MPFROMSHORT(FALSE), MPFROMHWND(frameH));
+        if (Window* p = find(f->parent); p && !p->children.empty() && p->children.front() != frameH)
+            setWindowPos(*f, HWND_TOP, 0, 0, 0, 0, SWP_ZORDER);
+        send(frameH, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(old));
+    }
+    if (!focus_ || !isDescendant(focus_, frameH)) {
+        HWND client = 0;
+        for (HWND k : f->children)
+            if (Window* c = find(k); c && c->id == FID_CLIENT) client = k;
+        setFocus(client ? client : frameH);
+    }
+}
+
+bool Desktop::setCapture(HWND h) {
+    if (h && !find(h)) return false;
+    capture_ = h;
+    return true;
+}
+
+void Desktop::resizeScreen(Size size) {
+    if (size.w <= 0 || size.h <= 0 || size == surface().size()) return;
+    surface().resize(size);
+    sysValues_.screenResized(size.w, size.h);
+    Window& desk = desktopWindow();
+    desk.cx = size.w;
+    desk.cy = size.h;
+    invalidateScreen({0, 0, size.w, size.h});
+    for (HWND k : std::vector<HWND>(desk.children)) send(k, WM_SYSVALUECHANGED, MPFROMSHORT(SV_CXSCREEN), 0);
+}
+
+void Desktop::handleEvent(const InputEvent& e) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case T::KeyDown:
+        case T::KeyUp: {
+            HWND target = focus_ ? focus_ : active_;
+            if (!target) return;
+            USHORT fs = keyFlagsOf(e.mods);
+            USHORT vk = virtualKeyOf(e.key);
+            USHORT ch = 0;
+            if (vk) fs |= KC_VIRTUALKEY;
+            if (e.key == Key::Character || e.key == Key::Space || e.key == Key::Enter || e.key == Key::Tab ||
+                e.key == Key::Backspace || e.key == Key::Escape) {
+                char32_t u = e.key == Key::Character ? e.ch
+                             : e.key == Key::Space   ? U' '
+                             : e.key == Key::Enter   ? U'\r'
+                             : e.key == Key::Tab     ? U'\t'
+                             : e.key == Key::Backspace ? U'\b'
+                                                       : U'\x1b';
+                int c = unicodeToCp850(u);
+                if (c > 0) {
+                    ch = USHORT(c);
+                    fs |= KC_CHAR;
+                }
+            }
+            if (e.type == T::KeyUp) fs |= KC_KEYUP;
+            if (e.repeat) fs |= KC_PREVDOWN;
+            if (!vk && !ch) return;
+            post(target, WM_CHAR, MPFROM2SHORT(fs, 1), MPFROM2SHORT(ch, vk));
+            return;
+        }
+        case T::MouseDown:
+        case T::MouseUp:
+        case T::MouseMove:
+        case T::Wheel: {
+            mouse_ = e.pos;
+            HWND target = capture_ ? capture_ : windowFromPoint(e.pos);
+            Window* w = find(target);
+            if (!w) return;
+            Rect sr = screenRect(*w);
+            SHORT x = SHORT(e.pos.x - sr.x0), y = SHORT(sr.y1 - 1 - e.pos.y);
+            USHORT fs = keyFlagsOf(e.mods);
+            if (e.type == T::MouseMove) {
+                post(target, WM_MOUSEMOVE, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));
+                return;
+            }
+            if (e.type == T::Wheel) {
+                post(target, WM_MOUSEWHEEL, MPFROM2SHORT(x, y), MPFROM2SHORT(SHORT(e.wheel), fs));
+                return;
+            }
+            int button = e.button == MouseButton::Left ? 1 : e.button == MouseButton::Right ? 2 : 3;
+            if (sysValues_.get(SV_SWAPBUTTON) && button != 3) button = 3 - button;
+            // Input for a window under a modal one goes nowhere.
+            HWND frame = frameOf(target);
+            Window* fw = find(frame);
+            if (!capture_ && fw && !fw->enabled()) {
+                if (e.type == T::MouseDown) alarm(WA_WARNING);
+                return;
+            }
+            if (e.type == T::MouseDown) {
+                if (frame && frame != active_) activate(frame);
+                ULONG t = now();
+                bool dbl = button == lastClickButton_ && t - lastClickTime_ <= ULONG(sysValues_.get(SV_DBLCLKTIME)) &&
+                           std::abs(e.pos.x - lastClickPos_.x) <= sysValues_.get(SV_CXDBLCLK) &&
+                           std::abs(e.pos.y - lastClickPos_.y) <= sysValues_.get(SV_CYDBLCLK);
+                USHORT base = button == 1 ? WM_BUTTON1DOWN : button == 2 ? WM_BUTTON2DOWN : WM_BUTTON3DOWN;
+                post(target, dbl ? USHORT(base + 2) : base, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));
+                lastClickTime_ = dbl ? 0 : t;
+                lastClickPos_ = e.pos;
+                lastClickButton_ = button;
+            } else {
+                USHORT up = button == 1 ? WM_BUTTON1UP : button == 2 ? WM_BUTTON2UP : WM_BUTTON3UP;
+                post(target, up, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));
+            }
+            return;
+        }
+        case T::Resize:
+            resizeScreen(e.size);
+            return;
+        case T::CloseRequest:
+            // A system shutdown request: every queue is told to quit.
+            shutdownPending_ = true;
+            post(0, WM_QUIT, 0, 0);
+            return;
+        case T::Hangup:
+            presenter().restore();
+            std::_Exit(129);
+        case T::FocusLost:
+        case T::None:
+            return;
+    }
+}
+
+}  // namespace vx

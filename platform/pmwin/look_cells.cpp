@@ -1,0 +1,129 @@
+// The look on a grid of character cells: box drawing and block characters.
+#include "desktop.h"
+
+namespace vx {
+
+namespace {
+
+constexpr Rgb kDesktop = 0x008080;
+constexpr Rgb kDialog = 0xC0C0C0;
+constexpr Rgb kText = 0x000000;
+constexpr Rgb kActiveTitle = 0x000080;
+constexpr Rgb kInactiveTitle = 0x808080;
+constexpr Rgb kWhite = 0xFFFFFF;
+
+class CellLook final : public Look {
+public:
+    Rgb desktopColour() const override { return kDesktop; }
+    Rgb dialogColour() const override { return kDialog; }
+    Rgb dialogTextColour() const override { return kText; }
+
+    void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool) const override {
+        Rect b = p.bounds();
+        if (inner.x0 <= 0 && inner.y0 <= 0) return;
+        const char32_t* set = active ? U"╔╗╚╝═║" : U"┌┐└┘─│";
+        Rgb fg = active ? kWhite : kText, bg = active ? kActiveTitle : kDialog;
+        for (int x = b.x0 + 1; x < b.x1 - 1; ++x) {
+            p.cell(x, b.y0, set[4], fg, bg);
+            p.cell(x, b.y1 - 1, set[4], fg, bg);
+        }
+        for (int y = b.y0 + 1; y < b.y1 - 1; ++y) {
+            p.cell(b.x0, y, set[5], fg, bg);
+            p.cell(b.x1 - 1, y, set[5], fg, bg);
+        }
+        p.cell(b.x0, b.y0, set[0], fg, bg);
+        p.cell(b.x1 - 1, b.y0, set[1], fg, bg);
+        p.cell(b.x0, b.y1 - 1, set[2], fg, bg);
+        p.cell(b.x1 - 1, b.y1 - 1, set[3], fg, bg);
+    }
+
+    void drawTitleBar(Painter& p, std::string_view title, bool active) const override {
+        Rect b = p.bounds();
+        p.fill(b, active ? kActiveTitle : kInactiveTitle);
+        int w = p.textWidth(title);
+        int x = std::max(0, (b.width() - w) / 2);
+        p.text(x, 1, title, kWhite);
+    }
+
+    void drawSysMenuButton(Painter& p, bool active, bool) const override {
+        Rgb bg = active ? kActiveTitle : kInactiveTitle;
+        p.cell(0, 0, U'[', kWhite, bg);
+        p.cell(1, 0, U'■', kWhite, bg);
+        p.cell(2, 0, U']', kWhite, bg);
+    }
+
+    void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const override {
+        Rgb bg = pressed ? kWhite : kDialog, fg = pressed ? kActiveTitle : kText;
+        char32_t mark = kind == FrameButton::Minimize ? U'▼' : kind == FrameButton::Maximize ? U'▲' : U'↕';
+        p.fill(r, bg);
+        int mid = r.x0 + r.width() / 2;
+        p.cell(mid - 1, r.y0, U'[', fg, bg);
+        p.cell(mid, r.y0, mark, fg, bg);
+        p.cell(mid + 1, r.y0, U']', fg, bg);
+    }
+
+    void drawScrollBar(Painter& p, const ScrollBarLook& s) const override {
+        Rect b = p.bounds();
+        Rgb track = 0x808080, fg = s.enabled ? kText : 0x808080;
+        int len = s.vertical ? b.height() : b.width();
+        for (int i = 0; i < len; ++i) {
+            char32_t ch = U'░';
+            Rgb cfg = fg, cbg = kDialog;
+            if (i < s.arrowLength) {
+                ch = s.vertical ? U'▲' : U'◄';
+                if (s.pressedPart == 1) std::swap(cfg, cbg);
+            } else if (i >= len - s.arrowLength) {
+                ch = s.vertical ? U'▼' : U'►';
+                if (s.pressedPart == 2) std::swap(cfg, cbg);
+            } else if (s.sliderLength && i >= s.sliderStart && i < s.sliderStart + s.sliderLength) {
+                ch = U'█';
+                cfg = s.pressedPart == 3 ? kActiveTitle : kText;
+            } else {
+                cfg = track;
+            }
+            for (int j = 0; j < (s.vertical ? b.width() : b.height()); ++j) {
+                if (s.vertical)
+                    p.cell(j, i, ch, cfg, cbg);
+                else
+                    p.cell(i, j, ch, cfg, cbg);
+            }
+        }
+    }
+
+    void drawPushButton(Painter& p, const ButtonLook& b) const override {
+        Rect r = p.bounds();
+        Rgb bg = b.focused ? kActiveTitle : kDialog;
+        Rgb fg = !b.enabled ? 0x808080 : b.focused ? kWhite : kText;
+        if (b.pressed) std::swap(bg, fg);
+        p.fill(r, bg);
+        int w = p.textWidth(b.text, true);
+        int x = std::max(0, (r.width() - w) / 2);
+        int y = r.height() / 2;
+        p.cell(0, y, b.isDefault ? U'►' : U'[', fg, bg);
+        p.cell(r.width() - 1, y, b.isDefault ? U'◄' : U']', fg, bg);
+        p.text(x, y + 1, b.text, fg, true);
+    }
+
+    void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const override {
+        char32_t ch = U' ';
+        Rgb fg = kWhite, bg = kDialog;
+        switch (icon) {
+            case MessageIcon::Question: ch = U'?'; bg = 0x0000AA; break;
+            case MessageIcon::Warning: ch = U'!'; fg = kText; bg = 0xFFFF00; break;
+            case MessageIcon::Information: ch = U'i'; bg = 0x0000AA; break;
+            case MessageIcon::Error: ch = U'X'; bg = 0xAA0000; break;
+            case MessageIcon::None: return;
+        }
+        p.cell(r.x0, r.y0, U' ', fg, bg);
+        p.cell(r.x0 + 1, r.y0, ch, fg, bg);
+        p.cell(r.x0 + 2, r.y0, U' ', fg, bg);
+    }
+
+    int minMaxWidth(int buttonWidth) const override { return 2 * buttonWidth; }
+};
+
+}  // namespace
+
+std::unique_ptr<Look> makeCellLook() { return std::make_unique<CellLook>(); }
+
+}  // namespace vx

@@ -1,0 +1,201 @@
+// WinMessageBox: a modal box with a text, an icon and a row of buttons.
+#include <algorithm>
+
+#include "frame.h"
+#include "system_classes.h"
+
+namespace vx {
+
+namespace {
+
+struct MessageBoxData final : ControlData {
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    std::vector<HWND> buttons;
+    USHORT result = 0;
+    USHORT cancelId = 0;
+};
+
+struct ButtonSpec {
+    const char* text;
+    USHORT id;
+};
+
+std::vector<ButtonSpec> buttonsFor(USHORT style) {
+    switch (style & 0x000F) {
+        case MB_OKCANCEL: return {{"~OK", MBID_OK}, {"~Cancel", MBID_CANCEL}};
+        case MB_RETRYCANCEL: return {{"~Retry", MBID_RETRY}, {"~Cancel", MBID_CANCEL}};
+        case MB_ABORTRETRYIGNORE: return {{"~Abort", MBID_ABORT}, {"~Retry", MBID_RETRY}, {"~Ignore", MBID_IGNORE}};
+        case MB_YESNO: return {{"~Yes", MBID_YES}, {"~No", MBID_NO}};
+        case MB_YESNOCANCEL: return {{"~Yes", MBID_YES}, {"~No", MBID_NO}, {"~Cancel", MBID_CANCEL}};
+        case MB_CANCEL: return {{"~Cancel", MBID_CANCEL}};
+        case MB_ENTER: return {{"~Enter", MBID_ENTER}};
+        case MB_ENTERCANCEL: return {{"~Enter", MBID_ENTER}, {"~Cancel", MBID_CANCEL}};
+        default: return {{"~OK", MBID_OK}};
+    }
+}
+
+MessageIcon iconFor(USHORT style) {
+    switch (style & 0x00F0) {
+        case MB_ICONQUESTION: return MessageIcon::Question;
+        case MB_ICONEXCLAMATION: return MessageIcon::Warning;
+        case MB_ICONASTERISK: return MessageIcon::Information;
+        case MB_ICONHAND: return MessageIcon::Error;
+        default: return MessageIcon::None;
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == '\n')
+            out.emplace_back();
+        else if (c != '\r')
+            out.back() += c;
+    }
+    return out;
+}
+
+void moveFocus(Desktop& d, MessageBoxData& m, int step) {
+    if (m.buttons.empty()) return;
+    auto it = std::find(m.buttons.begin(), m.buttons.end(), d.focus());
+    long i = it == m.buttons.end() ? 0 : long(it - m.buttons.begin());
+    long n = long(m.buttons.size());
+    d.setFocus(m.buttons[std::size_t(((i + step) % n + n) % n)]);
+}
+
+}  // namespace
+
+MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    Desktop& d = *Desktop::get();
+    Window* w = d.find(hwnd);
+    if (!w) return 0;
+    auto* m = w->controlAs<MessageBoxData>();
+    switch (msg) {
+        case WM_PAINT: {
+            HPS hps = d.beginPaint(*w, nullptr);
+            Painter p(*d.ps(hps));
+            p.fill(p.bounds(), d.look().dialogColour());
+            if (m) {
+                const FontInfo& fi = p.font();
+                int unit = d.cells() ? 1 : fi.maxBaselineExt;
+                int iconW = m->icon == MessageIcon::None ? 0 : (d.cells() ? 5 : 40);
+                int x = (d.cells() ? 2 : 12) + iconW;
+                int top = d.cells() ? 1 : 10;
+                if (iconW) d.look().drawMessageIcon(p, {d.cells() ? 1 : 12, top, d.cells() ? 4 : 44, top + (d.cells() ? 1 : 32)}, m->icon);
+                int y = top;
+                for (const std::string& line : linesOf(m->text)) {
+                    p.text(x, y + fi.ascender, line, d.look().dialogTextColour());
+                    y += unit;
+                }
+            }
+            d.releasePS(hps);
+            return 0;
+        }
+        case WM_COMMAND:
+            if (m && SHORT1FROMMP(mp2) == CMDSRC_PUSHBUTTON) m->result = SHORT1FROMMP(mp1);
+            return 0;
+        case WM_CHAR: {
+            USHORT fs = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2), ch = SHORT1FROMMP(mp2);
+            if (!m || (fs & KC_KEYUP)) return TRUE;
+            if (vk == VK_ESC) {
+                if (m->cancelId) m->result = m->cancelId;
+            } else if (vk == VK_TAB || vk == VK_RIGHT || vk == VK_DOWN) {
+                moveFocus(d, *m, (fs & KC_SHIFT) && vk == VK_TAB ? -1 : 1);
+            } else if (vk == VK_BACKTAB || vk == VK_LEFT || vk == VK_UP) {
+                moveFocus(d, *m, -1);
+            } else if (vk == VK_NEWLINE || vk == VK_ENTER) {
+                if (Window* b = d.find(d.focus())) m->result = b->id;
+            } else if ((fs & KC_CHAR) && ch > ' ') {
+                // A button's mnemonic presses it.
+                for (HWND bh : m->buttons) {
+                    Window* b = d.find(bh);
+                    auto pos = b ? b->text.find('~') : std::string::npos;
+                    if (pos != std::string::npos && pos + 1 < b->text.size() &&
+                        std::tolower((unsigned char)b->text[pos + 1]) == std::tolower(ch))
+                        m->result = b->id;
+                }
+            }
+            return TRUE;
+        }
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, const std::string& caption,
+                  USHORT style) {
+    std::vector<ButtonSpec> specs = buttonsFor(style);
+    MessageIcon icon = iconFor(style);
+    const bool cells = d.cells();
+    const FontInfo& fi = d.font().info();
+    Size screen = d.surface().size();
+    std::vector<std::string> lines = linesOf(text);
+    auto width = [&](const std::string& s) {
+        return d.font().textWidth(reinterpret_cast<const unsigned char*>(s.data()), int(s.size()));
+    };
+    int textW = 0;
+    for (const std::string& l : lines) textW = std::max(textW, width(l));
+    int iconW = icon == MessageIcon::None ? 0 : (cells ? 5 : 40);
+    int buttonW = cells ? 10 : 72, buttonH = cells ? 1 : fi.maxBaselineExt + 10, gap = cells ? 2 : 8;
+    int rowW = int(specs.size()) * buttonW + int(specs.size() - 1) * gap;
+    int clientW = std::max(textW + iconW + (cells ? 4 : 24), rowW + (cells ? 4 : 24));
+    clientW = std::max(clientW, width(caption) + (cells ? 6 : 40));
+    int unit = cells ? 1 : fi.maxBaselineExt;
+    int textH = std::max(int(lines.size()) * unit, cells ? 1 : (icon == MessageIcon::None ? 0 : 32));
+    int clientH = (cells ? 1 : 10) + textH + (cells ? 1 : 12) + buttonH + (cells ? 1 : 10);
+    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
+    Size border = frameBorder(d, flags);
+    int frameW = std::min(screen.w, clientW + 2 * border.w);
+    int frameH = std::min(screen.h, clientH + 2 * border.h + int(d.sysValues().get(SV_CYTITLEBAR)));
+    HWND ownerFrame = d.frameOf(owner);
+    Window* of = d.find(ownerFrame);
+    HWND frame = createStdWindow(d, d.find(parent) ? parent : HWND_DESKTOP, 0, flags, "#msgbox",
+                                 caption.c_str(), 0, 0, 0, nullptr);
+    Window* f = d.find(frame);
+    if (!f) return MBID_ERROR;
+    HWND client = WinWindowFromID(frame, FID_CLIENT);
+    Window* cw = d.find(client);
+    auto data = std::make_unique<MessageBoxData>();
+    MessageBoxData* m = data.get();
+    m->text = text;
+    m->icon = icon;
+    cw->control = std::move(data);
+    Rect area = of ? d.screenRect(*of) : Rect{0, 0, screen.w, screen.h};
+    int fx = std::clamp(area.x0 + (area.width() - frameW) / 2, 0, std::max(0, screen.w - frameW));
+    int fyTop = std::clamp(area.y0 + (area.height() - frameH) / 2, 0, std::max(0, screen.h - frameH));
+    d.setWindowPos(*f, HWND_TOP, fx, screen.h - fyTop - frameH, frameW, frameH, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
+    int bx = (cw->cx - rowW) / 2;
+    int by = cells ? 1 : 10;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        ULONG bs = WS_VISIBLE | (i == 0 ? 0x0400 : 0);
+        HWND b = d.createWindow(client, "#button", specs[i].text, bs, bx + int(i) * (buttonW + gap), by, buttonW,
+                                buttonH, client, HWND_TOP, specs[i].id, nullptr);
+        m->buttons.push_back(b);
+        if (specs[i].id == MBID_CANCEL) m->cancelId = MBID_CANCEL;
+    }
+    if (!m->cancelId && specs.size() == 1) m->cancelId = specs[0].id;
+    bool ownerWasEnabled = of && of->enabled();
+    if (ownerWasEnabled) WinEnableWindow(ownerFrame, FALSE);
+    HWND oldFocus = d.focus();
+    d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);
+    d.activate(frame);
+    d.setFocus(m->buttons.front());
+    d.runModal([&] { return !d.find(client) || m->result != 0; });
+    USHORT result = d.find(client) ? m->result : USHORT(MBID_ERROR);
+    if (ownerWasEnabled && d.find(ownerFrame)) WinEnableWindow(ownerFrame, TRUE);
+    d.destroyWindow(frame);
+    if (d.find(ownerFrame)) d.activate(ownerFrame);
+    if (d.find(oldFocus)) d.setFocus(oldFocus);
+    return result;
+}
+
+}  // namespace vx
+
+extern "C" USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT,
+                                USHORT flStyle) {
+    vx::Desktop* d = vx::Desktop::get();
+    if (!d) return MBID_ERROR;
+    return vx::messageBox(*d, hwndParent, hwndOwner, pszText ? pszText : "", pszCaption ? pszCaption : "",
+                          flStyle);
+}

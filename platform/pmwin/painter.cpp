@@ -1,0 +1,91 @@
+#include "painter.h"
+
+#include "cell_surface.h"
+
+namespace vx {
+
+void Painter::invert(const Rect& r) {
+    Rect s = toScreen(r);
+    for (const Rect& c : ps_.clip().rects()) ps_.surface().invert(s.intersect(c));
+}
+
+void Painter::frame(const Rect& r, Rgb c) {
+    if (r.empty()) return;
+    fill({r.x0, r.y0, r.x1, r.y0 + 1}, c);
+    fill({r.x0, r.y1 - 1, r.x1, r.y1}, c);
+    fill({r.x0, r.y0, r.x0 + 1, r.y1}, c);
+    fill({r.x1 - 1, r.y0, r.x1, r.y1}, c);
+}
+
+void Painter::bevel(const Rect& r, bool raised, Rgb light, Rgb dark) {
+    if (r.empty()) return;
+    Rgb tl = raised ? light : dark, br = raised ? dark : light;
+    fill({r.x0, r.y0, r.x1, r.y0 + 1}, tl);
+    fill({r.x0, r.y0, r.x0 + 1, r.y1}, tl);
+    fill({r.x0, r.y1 - 1, r.x1, r.y1}, br);
+    fill({r.x1 - 1, r.y0, r.x1, r.y1}, br);
+}
+
+int Painter::textWidth(std::string_view s, bool mnemonics) const {
+    int w = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (mnemonics && s[i] == '~') continue;
+        w += ps_.font().advance((unsigned char)s[i]);
+    }
+    return w;
+}
+
+int Painter::text(int x, int baseline, std::string_view s, Rgb colour, bool mnemonics) {
+    int start = x;
+    const Font& f = ps_.font();
+    POINTL at{};
+    int h = ps_.frame().height();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        bool mark = false;
+        if (mnemonics && s[i] == '~' && i + 1 < s.size()) {
+            ++i;
+            mark = true;
+        }
+        auto ch = (unsigned char)s[i];
+        at.x = x;
+        at.y = h - baseline;
+        int adv = ps_.text(at, &ch, 1, colour);
+        if (mark) {
+            if (cells()) {
+                auto& cs = static_cast<CellSurface&>(ps_.surface());
+                int sx = ps_.frame().x0 + x, sy = ps_.frame().y0 + baseline - 1;
+                for (const Rect& c : ps_.clip().rects())
+                    if (c.contains(sx, sy)) {
+                        Cell cell = cs.at(sx, sy);
+                        cs.put(sx, sy, cell.ch, cell.fg, true);
+                        cs.damage({sx, sy, sx + 1, sy + 1});
+                    }
+            } else {
+                int uy = baseline + std::max(1, f.info().underscorePosition);
+                fill({x, uy, x + adv, uy + std::max(1, f.info().underscoreSize)}, colour);
+            }
+        }
+        x += adv;
+    }
+    return x - start;
+}
+
+int Painter::textInBand(int x, int top, int height, std::string_view s, Rgb colour, bool mnemonics) {
+    const FontInfo& fi = font();
+    int baseline = top + (height - fi.maxBaselineExt + 1) / 2 + fi.ascender;
+    return text(x, baseline, s, colour, mnemonics);
+}
+
+void Painter::cell(int x, int y, char32_t ch, Rgb fg, Rgb bg) {
+    if (!cells()) return;
+    auto& cs = static_cast<CellSurface&>(ps_.surface());
+    int sx = ps_.frame().x0 + x, sy = ps_.frame().y0 + y;
+    for (const Rect& c : ps_.clip().rects())
+        if (c.contains(sx, sy)) {
+            cs.fill({sx, sy, sx + 1, sy + 1}, bg);
+            cs.put(sx, sy, ch, fg);
+            return;
+        }
+}
+
+}  // namespace vx

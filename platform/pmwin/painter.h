@@ -1,0 +1,38 @@
+#pragma once
+// Drawing for the system's own controls, in a window's top-left coordinates (y down), on
+// top of a presentation space that clips.
+#include <string_view>
+
+#include "presentation_space.h"
+
+namespace vx {
+
+class Painter {
+public:
+    explicit Painter(PresentationSpace& ps) : ps_(ps) {}
+
+    bool cells() const { return ps_.surface().kind() == Surface::Kind::Cells; }
+    Rect bounds() const { return {0, 0, ps_.frame().width(), ps_.frame().height()}; }
+    const FontInfo& font() const { return ps_.font().info(); }
+    PresentationSpace& ps() { return ps_; }
+
+    void fill(const Rect& r, Rgb c) { ps_.fill(toScreen(r), c); }
+    void invert(const Rect& r);
+    // An outline one unit wide.
+    void frame(const Rect& r, Rgb c);
+    // Raised or sunken edges of a button or field (raster).
+    void bevel(const Rect& r, bool raised, Rgb light, Rgb dark);
+    // Text with its baseline at y; '~' marks a mnemonic when `mnemonics` is set. Returns the width.
+    int text(int x, int baseline, std::string_view cp850, Rgb colour, bool mnemonics = false);
+    int textWidth(std::string_view cp850, bool mnemonics = false) const;
+    // Text centred vertically in the band [top, top + height).
+    int textInBand(int x, int top, int height, std::string_view cp850, Rgb colour, bool mnemonics = false);
+    // One character cell, foreground and background (cells only).
+    void cell(int x, int y, char32_t ch, Rgb fg, Rgb bg);
+
+private:
+    Rect toScreen(const Rect& r) const { return r.translated(ps_.frame().x0, ps_.frame().y0); }
+    PresentationSpace& ps_;
+};
+
+}  // namespace vx

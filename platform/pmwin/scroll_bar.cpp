@@ -1,0 +1,102 @@
+#include "scroll_bar.h"
+
+#include <algorithm>
+
+#include "system_classes.h"
+
+namespace vx {
+
+ScrollBarGeometry scrollBarGeometry(Desktop& d, const Window& w, const ScrollBarData& s, SHORT pos) {
+    ScrollBarGeometry g;
+    SysValues& sv = d.sysValues();
+    g.length = s.vertical ? w.cy : w.cx;
+    g.arrow = int(s.vertical ? sv.get(SV_CYVSCROLLARROW) : sv.get(SV_CXHSCROLLARROW));
+    g.arrow = std::min(g.arrow, g.length / 2);
+    int track = g.length - 2 * g.arrow;
+    int range = int(s.last) - int(s.first);
+    int minSlider = int(s.vertical ? sv.get(SV_CYVSLIDER) : sv.get(SV_CXHSLIDER));
+    if (range <= 0 || track <= 0 || !w.enabled()) return g;
+    // A proportional slider: the visible part over the whole, with the range as the hidden part.
+    int visible = s.vertical ? std::max(1, w.cy) : std::max(1, w.cx);
+    long long len = (long long)track * visible / (visible + range);
+    g.sliderLength = int(std::clamp<long long>(len, std::min(minSlider, track), track));
+    if (g.sliderLength >= track) g.sliderLength = std::max(1, track - 1);
+    int room = track - g.sliderLength;
+    int p = std::clamp(int(pos), int(s.first), int(s.last)) - s.first;
+    g.sliderStart = g.arrow + int((long long)room * p / range);
+    return g;
+}
+
+namespace {
+
+void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), false); }
+
+}  // namespace
+
+MRESULT scrollBarInput(Desktop& d, Window& w, ScrollBarData& s, USHORT msg, MPARAM mp1, MPARAM mp2);
+
+MRESULT EXPENTRY scrollBarWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    Desktop& d = *Desktop::get();
+    Window* w = d.find(hwnd);
+    if (!w) return 0;
+    auto* s = w->controlAs<ScrollBarData>();
+    switch (msg) {
+        case WM_CREATE: {
+            auto data = std::make_unique<ScrollBarData>();
+            data->vertical = (w->style & SBS_VERT) != 0;
+            w->control = std::move(data);
+            return 0;
+        }
+        case WM_PAINT: {
+            HPS hps = d.beginPaint(*w, nullptr);
+            Painter p(*d.ps(hps));
+            if (s) {
+                SHORT shown = s->pressedPart == 3 ? s->trackPos : s->pos;
+                ScrollBarGeometry g = scrollBarGeometry(d, *w, *s, shown);
+                ScrollBarLook look;
+                look.vertical = s->vertical;
+                look.enabled = w->enabled() && s->last > s->first;
+                look.arrowLength = g.arrow;
+                look.sliderStart = g.sliderStart;
+                look.sliderLength = g.sliderLength;
+                look.pressedPart = s->pressedPart <= 3 ? s->pressedPart : 0;
+                d.look().drawScrollBar(p, look);
+            }
+            d.releasePS(hps);
+            return 0;
+        }
+        case SBM_SETSCROLLBAR:
+            if (!s) return FALSE;
+            s->first = SHORT(SHORT1FROMMP(mp2));
+            s->last = SHORT(SHORT2FROMMP(mp2));
+            if (s->last < s->first) s->last = s->first;
+            s->pos = std::clamp(SHORT(SHORT1FROMMP(mp1)), s->first, s->last);
+            repaint(d, *w);
+            return TRUE;
+        case SBM_SETPOS:
+            if (!s) return FALSE;
+            s->pos = std::clamp(SHORT(SHORT1FROMMP(mp1)), s->first, s->last);
+            repaint(d, *w);
+            return TRUE;
+        case SBM_QUERYPOS:
+            return s ? MRFROMSHORT(s->pos) : 0;
+        case SBM_QUERYRANGE:
+            return s ? MRFROMLONG(MAKEULONG(s->first, s->last)) : 0;
+        case WM_ENABLE:
+            repaint(d, *w);
+            return 0;
+        case WM_BUTTON1DOWN:
+        case WM_BUTTON1UP:
+        case WM_BUTTON1DBLCLK:
+        case WM_MOUSEMOVE:
+        case WM_TIMER:
+        case WM_CHAR:
+        case WM_MOUSEWHEEL:
+            if (s) return scrollBarInput(d, *w, *s, msg, mp1, mp2);
+            return 0;
+        default:
+            return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+}
+
+}  // namespace vx

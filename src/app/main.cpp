@@ -1,0 +1,41 @@
+/* The program's entry: the main window and its message loop, ended only when the user agrees. */
+#include <string.h>
+
+#include "client.h"
+#include "shell.h"
+#include "vexolan.h"
+
+int main(void)
+{
+    HAB hab;
+    HMQ hmq;
+    QMSG qmsg;
+    CHAR szTitle[82];
+    static CHAR szClientClass[] = "Vexolan-";
+
+    szFileName[0] = 0;
+    strcpy(szTitle, "Vexolan-");
+    strcat(szTitle, "[untitled]");
+
+    hab = WinInitialize(0);
+    if (!hab)
+        return 1;
+    hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, szClientClass, CLIENTWNDPROC, CS_SIZEREDRAW, 0);
+    hwndFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameFlags, szClientClass, szTitle, 0L, 0,
+                                   ID_RESOURCE, &hwndClient);
+
+    for (;;) {
+        while (WinGetMsg(hab, &qmsg, 0, 0, 0))
+            WinDispatchMsg(hab, &qmsg);
+        if (WinMessageBox(HWND_DESKTOP, hwndClient, "Really want to end program?", "Vexolan-", 0,
+                          MB_OKCANCEL | MB_ICONQUESTION) == MBID_OK)
+            break;
+        WinCancelShutdown(hmq, FALSE);
+    }
+
+    WinDestroyWindow(hwndFrame);
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return 0;
+}

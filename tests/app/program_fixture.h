@@ -1,0 +1,58 @@
+#pragma once
+// The program's main window on a headless desktop, started the way main starts it.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "client.h"
+#include "headless_desktop.h"
+#include "shell.h"
+#include "vexolan.h"
+
+int VexolanMain();
+
+class ProgramTest : public testing::Test {
+protected:
+    void TearDown() override { hd.reset(); }
+
+    static void resetProgramState() {
+        szFileName[0] = 0;
+        sVscrollPos = sHscrollPos = 0;
+        sVscrollMax = sHscrollMax = 0;
+        cxClient = cyClient = 0;
+        idBackColor = 23;
+        idForeColor = 30;
+        flFrameFlags = 0xCCFF;
+    }
+
+    void start(vxtest::HeadlessDesktop::Kind kind = vxtest::HeadlessDesktop::Kind::Cells, vx::Size size = {80, 25}) {
+        resetProgramState();
+        hd = std::make_unique<vxtest::HeadlessDesktop>(kind, size);
+        ASSERT_TRUE(hd->opened());
+        static CHAR szClass[] = "Vexolan-";
+        WinRegisterClass(1, szClass, CLIENTWNDPROC, CS_SIZEREDRAW, 0);
+        hwndFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameFlags, szClass, "Vexolan-[untitled]", 0, 0,
+                                       ID_RESOURCE, &hwndClient);
+        ASSERT_NE(hwndFrame, 0u);
+        hd->pump();
+    }
+
+    // Screen rectangle of the client window.
+    vx::Rect clientRect() {
+        vx::Desktop& d = hd->desktop();
+        return d.screenRect(*d.find(hwndClient));
+    }
+
+    // Resizes the client to an exact size by sizing the frame around it.
+    void sizeClient(int cx, int cy) {
+        vx::Desktop& d = hd->desktop();
+        vx::Window* f = d.find(hwndFrame);
+        vx::Window* c = d.find(hwndClient);
+        int dx = f->cx - c->cx, dy = f->cy - c->cy;
+        WinSetWindowPos(hwndFrame, 0, 0, 0, SHORT(cx + dx), SHORT(cy + dy), SWP_SIZE);
+        hd->pump();
+    }
+
+    std::unique_ptr<vxtest::HeadlessDesktop> hd;
+};

@@ -1,0 +1,107 @@
+// The table as the client window paints it on a cell screen.
+#include "catalog.h"
+#include "program_fixture.h"
+
+namespace {
+
+using Kind = vxtest::HeadlessDesktop::Kind;
+
+TEST_F(ProgramTest, FirstPaintShowsTitleBackgroundAndRows) {
+    start();
+    EXPECT_NE(hd->screenText().find("Vexolan-[untitled]"), std::string::npos);
+    vx::Rect c = clientRect();
+    // The whole client is dark gray, and the text is white.
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x) ASSERT_EQ(hd->cells().at(x, y).bg, 0x404040u) << x << "," << y;
+    EXPECT_EQ(hd->cells().at(c.x0 + 1, c.y0).fg, 0xFFFFFFu);
+    EXPECT_EQ(hd->text(c.x0 + 1, c.y0, 13), "SV_SWAPBUTTON");
+    EXPECT_EQ(hd->text(c.x0 + 21, c.y0, 26), "Mouse buttons swapped flag");
+    // Row 7 shows identifier 9, not the seventh identifier.
+    EXPECT_EQ(hd->text(c.x0 + 1, c.y0 + 7, 13), "SV_CURSORRATE");
+    EXPECT_EQ(hd->text(c.x0 + 65 - 3, c.y0 + 7, 3), "500");
+    EXPECT_EQ(hd->text(c.x0 + 1, c.y0 + 19, 12), "SV_CXVSCROLL");
+}
+
+TEST_F(ProgramTest, ValuesShowLiveAndEndAtOneColumn) {
+    start();
+    ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_CXSIZEBORDER, 2));
+    hd->pump();
+    vx::Rect c = clientRect();
+    const int end = c.x0 + 27 + 38;  // one past the last digit
+    EXPECT_EQ(hd->text(end - 3, c.y0 + 1, 4), "500 ");
+    EXPECT_EQ(hd->text(end - 1, c.y0 + 4, 2), "2 ");
+}
+
+TEST_F(ProgramTest, FormatValueHoldsEveryThirtyTwoBitValue) {
+    struct Case {
+        LONG value;
+        const char* text;
+    } cases[] = {{0, "0"}, {7, "7"}, {-1, "-1"}, {500, "500"}, {2147483647L, "2147483647"},
+                 {LONG(-2147483647L - 1), "-2147483648"}, {-100000000L, "-100000000"}};
+    for (const Case& k : cases) {
+        CHAR sz[12];
+        FormatValue(k.value, sz);
+        EXPECT_STREQ(sz, k.text);
+    }
+}
+
+TEST_F(ProgramTest, TitleFollowsTheFileName) {
+    start();
+    struct Case {
+        const char* file;
+        const char* title;
+    } cases[] = {{"C:\\DATA\\MINE.VXN", "Vexolan-MINE.VXN"},
+                 {"PLAIN.VXN", "Vexolan-PLAIN.VXN"},
+                 {"C:\\DATA\\", "Vexolan-"},
+                 {"", "Vexolan-[untitled]"}};
+    HWND title = WinWindowFromID(hwndFrame, FID_TITLEBAR);
+    for (const Case& k : cases) {
+        std::strcpy(szFileName, k.file);
+        WinInvalidateRect(hwndClient, nullptr, FALSE);
+        hd->pump();
+        CHAR sz[90];
+        WinQueryWindowText(title, sizeof sz, sz);
+        EXPECT_STREQ(sz, k.title) << k.file;
+    }
+    // A name too long for the title is cut, never overrun.
+    std::memset(szFileName, 'A', 79);
+    szFileName[79] = 0;
+    WinInvalidateRect(hwndClient, nullptr, FALSE);
+    hd->pump();
+    CHAR sz[120];
+    EXPECT_EQ(WinQueryWindowText(title, sizeof sz, sz), 81);
+}
+
+TEST_F(ProgramTest, ScrollRangesFollowTheSize) {
+    start();
+    struct Case {
+        int cx, cy;
+        SHORT vmax, hmax;
+    } cases[] = {
+        {66, 60, 0, 0},   // taller than 48 rows, at least as wide as the table
+        {40, 10, 38, 26},  // ten rows
+        {66, 0, 48, 0},   // lower than one row
+    };
+    for (const Case& k : cases) {
+        sizeClient(k.cx, k.cy);
+        EXPECT_EQ(cxClient, k.cx);
+        EXPECT_EQ(cyClient, k.cy);
+        EXPECT_EQ(sVscrollMax, k.vmax) << k.cx << "x" << k.cy;
+        EXPECT_EQ(sHscrollMax, k.hmax) << k.cx << "x" << k.cy;
+        EXPECT_EQ(WinIsWindowEnabled(hwndVscroll), k.vmax != 0);
+        EXPECT_EQ(WinIsWindowEnabled(hwndHscroll), k.hmax != 0);
+    }
+}
+
+TEST_F(ProgramTest, ShrunkPositionStaysLoweredWhenTheWindowGrowsAgain) {
+    start();
+    sizeClient(66, 10);
+    sVscrollPos = 40;
+    sizeClient(66, 20);
+    EXPECT_EQ(sVscrollMax, 28);
+    EXPECT_EQ(sVscrollPos, 28);
+    sizeClient(66, 10);
+    EXPECT_EQ(sVscrollPos, 28);
+}
+
+}  // namespace

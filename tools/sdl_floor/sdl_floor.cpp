@@ -1,0 +1,32 @@
+// The least SDL2 must do to put a 640x480 picture in a window through the window surface:
+// the floor against which the sdl device's start-up cost is judged. Run it under valgrind
+// (callgrind for instructions, massif or /usr/bin/time -v for memory).
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include <SDL.h>
+
+int main(int, char**) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("sdl_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, 0);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
+        std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] = 0x008080;
+    }
+    SDL_UpdateWindowSurface(window);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
