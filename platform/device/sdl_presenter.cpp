@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "sdl_compose_locale.h"
+
 namespace vx {
 
 std::unique_ptr<SdlPresenter> SdlPresenter::open(const SdlOptions& options, std::string& error) {
@@ -22,7 +24,10 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Vexolan");
     if (options.videoDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver);
 
-    video_ = SdlSubsystem(SDL_INIT_VIDEO);
+    {
+        LatinComposeLocale composeLocale;
+        video_ = SdlSubsystem(SDL_INIT_VIDEO);
+    }
     if (!video_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;

@@ -105,3 +105,36 @@ TEST_F(ProgramTest, ShrunkPositionStaysLoweredWhenTheWindowGrowsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, PaintOfAnUpdateRectDrawsOnlyTheRowsItMeets) {
+    start();
+    vx::Rect c = clientRect();
+    const int end = c.x0 + 27 + 38;
+    // Values changed behind the window's back show only where it is painted again.
+    hd->desktop().sysValues().set(SV_DBLCLKTIME, 700);
+    hd->desktop().sysValues().set(SV_CXDBLCLK, 3);
+    RECTL row1{0, cyClient - 2, cxClient, cyClient - 1};  // the band of row 1
+    WinInvalidateRect(hwndClient, &row1, FALSE);
+    hd->pump();
+    EXPECT_EQ(hd->text(end - 3, c.y0 + 1, 3), "700");
+    EXPECT_EQ(hd->text(end - 1, c.y0 + 2, 1), "1");
+}
+
+TEST_F(ProgramTest, TallWindowShowsAllRowsAndBackgroundBelow) {
+    start(Kind::Cells, {80, 70});
+    sizeClient(66, 60);
+    vx::Rect c = clientRect();
+    EXPECT_EQ(hd->text(c.x0 + 1, c.y0 + 47, 14), "SV_CYBYTEALIGN");
+    EXPECT_EQ(hd->text(c.x0, c.y0 + 48, 66), std::string(66, ' '));
+    EXPECT_EQ(hd->cells().at(c.x0 + 5, c.y0 + 55).bg, 0x404040u);
+    // A rectangle below the last row draws no row at all.
+    hd->desktop().sysValues().set(SV_DBLCLKTIME, 900);
+    RECTL below{0, 0, cxClient, 5};
+    WinInvalidateRect(hwndClient, &below, FALSE);
+    hd->pump();
+    EXPECT_EQ(hd->text(c.x0 + 27 + 38 - 3, c.y0 + 1, 3), "500");
+}
+
+}  // namespace

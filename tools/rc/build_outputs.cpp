@@ -11,7 +11,7 @@ std::string embeddedResourcesSource(std::span<const std::uint8_t> resourceFile) 
         "extern const unsigned char vx_module_resources[];\n"
         "extern const unsigned long vx_module_resources_size;\n"
         "const unsigned char vx_module_resources[] = {";
-    char byte[8];
+    char byte[16];
     for (std::size_t i = 0; i < resourceFile.size(); ++i) {
         std::snprintf(byte, sizeof byte, "%s0x%02x,", i % 16 == 0 ? "\n    " : " ", resourceFile[i]);
         out += byte;

@@ -1,0 +1,315 @@
+// The terminal device as a user's terminal sees it: a child process runs the presenter on a
+// pseudo-terminal, the test types at it and reads the screen back through libvterm.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "cell_surface.h"
+#include "event_text.h"
+#include "tty_presenter.h"
+#include "tty_pty_session.h"
+
+namespace vx {
+namespace {
+
+using test::PtySession;
+using test::report;
+
+constexpr Size kScreen{40, 12};
+constexpr Rgb kDesktop = 0x404040;
+constexpr Rgb kDialog = 0xC0C0C0;
+
+struct Terminal {
+    const char* type;
+    const char* colourTerm;  // or null
+    const char* locale;
+};
+
+enum class Ending { Return, Exit, Crash, Abort, Pause };
+
+void drawText(CellSurface& s, int x, int y, std::u32string_view text, Rgb fg, bool underline = false) {
+    for (char32_t c : text) s.put(x++, y, c, fg, underline);
+}
+
+void drawScene(CellSurface& s) {
+    s.fill(s.bounds(), kDesktop);
+    s.fill(Rect::fromSize(2, 1, 10, 3), kDialog);
+    drawText(s, 2, 1, U"┌────────┐", 0x000000);
+    drawText(s, 2, 2, U"│Hello é │", 0x000000);
+    drawText(s, 2, 3, U"└────────┘", 0x000000);
+    drawText(s, 2, 6, U"Under", 0xFFFFFF, true);
+}
+
+// The child: shows the scene, then reports every event until 'q' (or a Hangup) and ends
+// the way it is told to. '!' changes two cells but presents only one of them.
+int runChild(int fd, const Terminal& terminal, Ending ending) {
+    rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setenv("TERM", terminal.type, 1);
+    if (terminal.colourTerm)
+        ::setenv("COLORTERM", terminal.colourTerm, 1);
+    else
+        ::unsetenv("COLORTERM");
+    ::setenv("LC_ALL", terminal.locale, 1);
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+    std::string error;
+    auto device = openTtyDevice(error);
+    if (!device) {
+        report(fd, "error " + error);
+        return 1;
+    }
+    auto& surface = static_cast<CellSurface&>(*device->surface);
+    Presenter& presenter = *device->presenter;
+    drawScene(surface);
+    presenter.present(surface, surface.damaged());
+    surface.clearDamage();
+    presenter.setTitle("Vexolan\x1b]2;x");
+    report(fd, "ready " + std::to_string(surface.size().w) + "x" + std::to_string(surface.size().h));
+    for (;;) {
+        InputEvent e;
+        if (!presenter.nextEvent(e, 20000)) {
+            report(fd, "timeout");
+            return 2;
+        }
+        report(fd, test::eventText(e));
+        if (e.type == InputEvent::Type::Hangup) break;
+        if (e.key == Key::Character && e.ch == U'!') {
+            surface.put(30, 8, U'X', 0xFFFFFF);
+            surface.put(31, 8, U'Y', 0xFFFFFF);
+            presenter.present(surface, Region(Rect::fromSize(30, 8, 1, 1)));
+            report(fd, "drawn");
+        }
+        if (e.key == Key::Character && e.ch == U'q') break;
+    }
+    switch (ending) {
+        case Ending::Return: return 0;
+        case Ending::Exit: std::exit(3);
+        case Ending::Crash: ::raise(SIGSEGV); return 4;
+        case Ending::Abort: std::abort();
+        case Ending::Pause:
+            for (;;) ::pause();
+    }
+    return 0;
+}
+
+const Terminal kXterm256{"xterm-256color", nullptr, "C.UTF-8"};
+
+// Starts a child and waits until it shows its scene.
+class Session {
+public:
+    explicit Session(const Terminal& terminal = kXterm256, Ending ending = Ending::Return)
+        : pty(kScreen, [&](int fd) { return runChild(fd, terminal, ending); }) {
+        ready = pty.nextReport();
+        pty.pumpUntil([&] { return pty.rowText(6).find("Under") != std::string::npos; });
+    }
+    PtySession pty;
+    std::string ready;
+};
+
+// Test terminal descriptions for the colour depths this machine's terminfo lacks.
+std::string testTerminfo() {
+    static const std::string dir = [] {
+        std::string d = testing::TempDir() + "vx-terminfo";
+        std::string source = d + ".src";
+        std::ofstream(source) << "vxt-16color|16 colours,\n\tcolors#16, pairs#256, use=xterm-256color,\n"
+                                 "vxt-256color|256 colours,\n\tuse=xterm-256color,\n"
+                                 "vxt-direct|direct colour,\n\tRGB, colors#0x1000000, pairs#0x10000,\n"
+                                 "\tsetaf=\\E[38;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm,\n"
+                                 "\tsetab=\\E[48;2;%p1%{65536}%/%d;%p1%{256}%/%{255}%&%d;%p1%{255}%&%dm,\n"
+                                 "\tuse=xterm-256color,\n";
+        std::string command = "tic -x -o " + d + " " + source + " 2>/dev/null";
+        return std::system(command.c_str()) == 0 ? d : std::string();
+    }();
+    return dir;
+}
+
+struct ScreenCase {
+    Terminal terminal;
+    const char* row2;      // locales that cannot show é get a '?'
+    const char* desktop;   // colours as the emulator received them
+    const char* dialog;
+    const char* text;
+};
+
+TEST(TtyPresenter, ShowsTheSurfaceInEachKindOfTerminal) {
+    std::string terminfo = testTerminfo();
+    if (terminfo.empty()) GTEST_SKIP() << "tic cannot build the test terminal descriptions";
+    ::setenv("TERMINFO", terminfo.c_str(), 1);
+    const ScreenCase cases[] = {
+        {{"xterm-256color", nullptr, "C.UTF-8"}, "  │Hello é │", "i238", "i250", "i16"},
+        // COLORTERM asks for the sibling description with direct colour.
+        {{"vxt-256color", "truecolor", "C.UTF-8"}, "  │Hello é │", "#404040", "#C0C0C0", "#010100"},
+        {{"vxt-256color", nullptr, "C.UTF-8"}, "  │Hello é │", "i238", "i250", "i16"},
+        {{"vxt-16color", nullptr, "C.UTF-8"}, "  │Hello é │", "i8", "i7", "i0"},
+        {{"xterm", nullptr, "C.UTF-8"}, "  │Hello é │", "i0", "i7", "i0"},
+        // Not UTF-8: box characters through the terminal's line-drawing set.
+        {{"xterm-256color", nullptr, "C"}, "  │Hello ? │", "i238", "i250", "i16"},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.terminal.type << " " << (c.terminal.colourTerm ? c.terminal.colourTerm : "")
+                                        << " " << c.terminal.locale);
+        Session s(c.terminal);
+        ASSERT_EQ(s.ready, "ready 40x12");
+        EXPECT_EQ(s.pty.rowText(1).substr(0, 32), "  ┌────────┐");
+        EXPECT_EQ(s.pty.rowText(2).substr(0, 32), c.row2);
+        EXPECT_EQ(s.pty.rowText(3).substr(0, 32), "  └────────┘");
+        EXPECT_EQ(s.pty.colourName(s.pty.cell(0, 0).bg), c.desktop);
+        EXPECT_EQ(s.pty.colourName(s.pty.cell(4, 2).bg), c.dialog);
+        EXPECT_EQ(s.pty.colourName(s.pty.cell(4, 2).fg), c.text);
+        EXPECT_TRUE(s.pty.cell(2, 6).attrs.underline);
+        EXPECT_FALSE(s.pty.cell(2, 5).attrs.underline);
+    }
+    ::unsetenv("TERMINFO");
+}
+
+TEST(TtyPresenter, WritesOnlyTheDamagedCellsAndSanitisesTheTitle) {
+    Session s;
+    s.pty.send("!");
+    EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 33");
+    EXPECT_EQ(s.pty.nextReport(), "drawn");
+    EXPECT_TRUE(s.pty.pumpUntil([&] { return s.pty.rowText(8)[30] == 'X'; }));
+    EXPECT_EQ(s.pty.rowText(8)[31], ' ');
+    // The escape inside the title must not reach the terminal as one.
+    EXPECT_NE(s.pty.output().find("\x1b]0;Vexolan]2;x\a"), std::string::npos);
+}
+
+TEST(TtyPresenter, DeliversKeysAndMouseAsATerminalSendsThem) {
+    Session s;
+    ASSERT_EQ(s.ready, "ready 40x12");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "KeyDown Character 97"},
+        {"\xc3\xa9", "KeyDown Character 233"},
+        {"\x1bx", "KeyDown Character 120 alt"},
+        {"\x1b\x1b", "KeyDown Escape 0"},  // and a second one, below
+        {"", "KeyDown Escape 0"},
+        {"\x01", "KeyDown Character 97 ctrl"},
+        {"\x03", "CloseRequest"},
+        {"\r", "KeyDown Enter 0"},
+        {"\t", "KeyDown Tab 0"},
+        {"\x1b[Z", "KeyDown Tab 0 shift"},
+        {"\x7f", "KeyDown Backspace 0"},
+        {"\x1bOA", "KeyDown Up 0"},
+        {"\x1b[B", "KeyDown Down 0"},
+        {"\x1b[1;5C", "KeyDown Right 0 ctrl"},
+        {"\x1b[1;2D", "KeyDown Left 0 shift"},
+        {"\x1bOH", "KeyDown Home 0"},
+        {"\x1b[3~", "KeyDown Delete 0"},
+        {"\x1b[2~", "KeyDown Insert 0"},
+        {"\x1b[5~", "KeyDown PageUp 0"},
+        {"\x1b[6~", "KeyDown PageDown 0"},
+        {"\x1bOP", "KeyDown F1 0"},
+        {"\x1b[1;2R", "KeyDown F3 0 shift"},
+        {"\x1b[24~", "KeyDown F12 0"},
+        {"\x1b\x1b[A", "KeyDown Up 0 alt"},
+        {"\x1b[<0;5;3M", "MouseDown Left 4,2"},
+        {"\x1b[<32;7;3M", "MouseMove 6,2"},
+        {"\x1b[<0;7;3m", "MouseUp Left 6,2"},
+        {"\x1b[<2;1;1M", "MouseDown Right 0,0"},
+        {"\x1b[<2;1;1m", "MouseUp Right 0,0"},
+        {"\x1b[<35;9;4M", "MouseMove 8,3"},
+        {"\x1b[<64;9;4M", "Wheel 1 8,3"},
+        {"\x1b[<65;9;4M", "Wheel -1 8,3"},
+    };
+    for (auto [bytes, expected] : cases) {
+        s.pty.send(bytes);
+        EXPECT_EQ(s.pty.nextReport(), expected) << "after sending " << testing::PrintToString(std::string(bytes));
+    }
+    // Mouse motion with no button held needs any-motion tracking, which ncurses leaves off.
+    EXPECT_NE(s.pty.output().find("\x1b[?1003h"), std::string::npos);
+}
+
+TEST(TtyPresenter, EscapeComesAloneAndAtOnce) {
+    Session s;
+    s.pty.send("\x1b");
+    // Sent well after the escape delay: a long delay would join the two as Alt+x.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    s.pty.pumpUntil([&] { return std::chrono::steady_clock::now() >= until; }, 1000);
+    s.pty.send("x");
+    EXPECT_EQ(s.pty.nextReport(), "KeyDown Escape 0");
+    EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 120");
+}
+
+TEST(TtyPresenter, SignalsAndResizingBecomeEvents) {
+    Session s;
+    ::kill(s.pty.pid(), SIGTERM);
+    EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
+    ::kill(s.pty.pid(), SIGINT);
+    EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
+    s.pty.resize({50, 15});
+    EXPECT_EQ(s.pty.nextReport(), "Resize 50x15");
+    ::kill(s.pty.pid(), SIGHUP);
+    EXPECT_EQ(s.pty.nextReport(), "Hangup");
+    int status = s.pty.waitExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+struct EndingCase {
+    const char* name;
+    Ending ending;
+    std::vector<int> signalsAfterQuit;  // sent by the test once the child has read 'q'
+    int exitCode;                       // or -1
+    int killedBy;                       // or 0
+};
+
+TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
+    const EndingCase cases[] = {
+        {"destruction", Ending::Return, {}, 0, 0},
+        {"std::exit", Ending::Exit, {}, 3, 0},
+        {"crash", Ending::Crash, {}, -1, SIGSEGV},
+        {"abort", Ending::Abort, {}, -1, SIGABRT},
+        {"SIGQUIT", Ending::Pause, {SIGQUIT}, -1, SIGQUIT},
+        // A second request before the first was taken: the session does not answer.
+        {"SIGTERM twice", Ending::Pause, {SIGTERM, SIGTERM}, -1, SIGTERM},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s(kXterm256, c.ending);
+        ASSERT_EQ(s.ready, "ready 40x12");
+        termios during = s.pty.modes();
+        EXPECT_FALSE(during.c_lflag & (ECHO | ICANON | ISIG));
+        s.pty.send("q");
+        EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 113");
+        for (int sig : c.signalsAfterQuit) {
+            ::kill(s.pty.pid(), sig);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        int status = s.pty.waitExit();
+        if (c.exitCode >= 0)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.exitCode) << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.killedBy) << status;
+        termios after = s.pty.modes();
+        EXPECT_TRUE(after.c_lflag & ECHO);
+        EXPECT_TRUE(after.c_lflag & ICANON);
+        EXPECT_TRUE(after.c_lflag & ISIG);
+        const std::string& out = s.pty.output();
+        std::size_t tracking = out.rfind("\x1b[?1003h");
+        ASSERT_NE(tracking, std::string::npos);
+        EXPECT_NE(out.find("\x1b[?1003l", tracking), std::string::npos) << "mouse tracking left on";
+        EXPECT_NE(out.find("\x1b[?1049l", tracking), std::string::npos) << "alternate screen left on";
+    }
+}
+
+TEST(TtyPresenter, RefusesWhatIsNoTerminal) {
+    PtySession pty(kScreen, [](int fd) {
+        int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, STDIN_FILENO);
+        std::string error;
+        report(fd, openTtyDevice(error) ? "opened" : error);
+        return 0;
+    });
+    EXPECT_EQ(pty.nextReport(), "tty: standard input and output must be a terminal");
+}
+
+}  // namespace
+}  // namespace vx

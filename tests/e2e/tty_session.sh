@@ -1,0 +1,72 @@
+#!/bin/sh
+# Helpers for driving the built program in a terminal through tmux.
+# Each test sources this file, then calls start_session, send, wait_for and screen.
+set -eu
+VEXOLAN=${VEXOLAN:?path of the built program}
+SESSION="vx-e2e-$$"
+TMUX_SOCKET="vx-e2e-$$"
+EXITFILE=$(mktemp)
+WORKDIR=$(mktemp -d)
+
+tm() { tmux -L "$TMUX_SOCKET" "$@"; }
+
+cleanup() {
+    tm kill-server 2>/dev/null || true
+    rm -rf "$EXITFILE" "$WORKDIR"
+}
+trap cleanup EXIT
+
+# start_session COLS ROWS: the program in a terminal of that size; its exit code lands in EXITFILE.
+start_session() {
+    : >"$EXITFILE"
+    tm new-session -d -s "$SESSION" -x "$1" -y "$2" \
+        "cd '$WORKDIR' && TERM=xterm-256color PM_DISPLAY=tty '$VEXOLAN'; echo \$? >'$EXITFILE'; sleep 60"
+}
+
+send() { tm send-keys -t "$SESSION" "$@"; }
+
+screen() { tm capture-pane -p -t "$SESSION"; }
+
+# wait_for TEXT: until the screen shows TEXT, for at most 10 seconds.
+wait_for() {
+    i=0
+    while ! screen | grep -qF -- "$1"; do
+        i=$((i + 1))
+        if [ "$i" -gt 100 ]; then
+            echo "timed out waiting for: $1" >&2
+            screen >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# wait_gone TEXT: until the screen no longer shows TEXT.
+wait_gone() {
+    i=0
+    while screen | grep -qF -- "$1"; do
+        i=$((i + 1))
+        if [ "$i" -gt 100 ]; then
+            echo "still showing: $1" >&2
+            screen >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# wait_exit CODE: until the program has ended with CODE.
+wait_exit() {
+    i=0
+    while [ ! -s "$EXITFILE" ]; do
+        i=$((i + 1))
+        [ "$i" -gt 100 ] && { echo "program did not end" >&2; screen >&2; exit 1; }
+        sleep 0.1
+    done
+    code=$(cat "$EXITFILE")
+    [ "$code" = "$1" ] || { echo "exit code $code, wanted $1" >&2; exit 1; }
+}
+
+expect_line() {
+    screen | grep -qE -- "$1" || { echo "no line matching: $1" >&2; screen >&2; exit 1; }
+}

@@ -1,0 +1,29 @@
+#!/bin/sh
+# The table in a terminal: title, rows with their values, and the confirmed quit.
+. "$(dirname "$0")/tty_session.sh"
+
+for size in "80 25" "132 43"; do
+    set -- $size
+    start_session "$1" "$2"
+    wait_for "Vexolan-[untitled]"
+    wait_for "SV_SWAPBUTTON"
+    expect_line "SV_DBLCLKTIME +Mouse double click time in msec +500 "
+    expect_line "SV_CXSCREEN +Screen width in pixles +$1 "
+    expect_line "SV_CYSCREEN +Screen height in pixels +$2 "
+
+    # A close request asks; Cancel leaves everything as it was.
+    send C-c
+    wait_for "Really want to end program?"
+    expect_line "OK .*Cancel"
+    send Escape
+    wait_gone "Really want to end program?"
+    wait_for "SV_SWAPBUTTON"
+
+    # The second time, OK ends the program with exit code 0.
+    send C-c
+    wait_for "Really want to end program?"
+    send Enter
+    wait_exit 0
+    tm kill-server 2>/dev/null || true
+done
+echo ok
