@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "byte_reader.h"
 #include "menu_template.h"
 #include "res_fixture.h"
@@ -163,7 +165,7 @@ TEST(MenuTemplate, DamagedTemplatesAreRefused) {
     noZero.back() = 'p';  // last text loses its zero
     cases.push_back({"text without zero", noZero});
     auto subTooBig = good;
-    subTooBig[22] += 40;  // the submenu claims more than its parent holds
+    subTooBig[19] += 40;  // the submenu claims more than its parent holds
     cases.push_back({"submenu larger than parent", subTooBig});
     for (const Case& c : cases) EXPECT_FALSE(parseMenuTemplate(c.bytes).ok()) << c.what;
 }
