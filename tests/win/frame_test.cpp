@@ -1,0 +1,134 @@
+// The standard frame: its controls, and moving, sizing, minimizing and maximizing it.
+#include <gtest/gtest.h>
+
+#include "headless_desktop.h"
+
+namespace {
+
+using vx::InputEvent;
+
+MRESULT EXPENTRY plainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(hd.opened());
+        WinRegisterClass(1, "plain", plainClient, CS_SIZEREDRAW, 0);
+        ULONG flags = 0xCCFF & ~0x0004UL & ~0x8000UL & ~0x4000UL;  // no resources
+        frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "plain", "Title", 0, 0, 1, &client);
+        hd.pump();
+        WinSetWindowPos(frame, 0, 10, 5, 40, 12, SWP_MOVE | SWP_SIZE);
+        hd.pump();
+    }
+    vx::Rect rect(HWND h) { return hd.desktop().screenRect(*hd.desktop().find(h)); }
+    void mouse(InputEvent::Type t, int x, int y) {
+        InputEvent e;
+        e.type = t;
+        e.button = vx::MouseButton::Left;
+        e.pos = {x, y};
+        hd.desktop().handleEvent(e);
+    }
+    // Feeds input to the modal tracking loop each time it waits.
+    void script(std::vector<InputEvent> events) {
+        hd.presenter().onIdle = [events, i = std::size_t(0)](vx::HeadlessPresenter& p) mutable {
+            if (i < events.size()) p.push(events[i++]);
+        };
+    }
+    static InputEvent key(vx::Key k) {
+        InputEvent e;
+        e.type = InputEvent::Type::KeyDown;
+        e.key = k;
+        return e;
+    }
+    static InputEvent at(InputEvent::Type t, int x, int y) {
+        InputEvent e;
+        e.type = t;
+        e.button = vx::MouseButton::Left;
+        e.pos = {x, y};
+        return e;
+    }
+
+    vxtest::HeadlessDesktop hd;
+    HWND frame = 0, client = 0;
+};
+
+TEST_F(FrameTest, ControlsSitInsideTheBorder) {
+    vx::Rect f = rect(frame);
+    EXPECT_EQ(f, (vx::Rect{10, 25 - 5 - 12, 50, 25 - 5}));
+    vx::Rect title = rect(WinWindowFromID(frame, FID_TITLEBAR));
+    EXPECT_EQ(title.y0, f.y0 + 1);
+    vx::Rect c = rect(client);
+    EXPECT_EQ(c.x0, f.x0 + 1);
+    EXPECT_EQ(c.y0, f.y0 + 2);
+    EXPECT_EQ(c.x1, f.x1 - 2);  // the vertical scroll bar
+    EXPECT_EQ(c.y1, f.y1 - 2);  // the horizontal scroll bar
+    EXPECT_NE(hd.screenText().find("Title"), std::string::npos);
+}
+
+TEST_F(FrameTest, DraggingTheCornerSizesAndTheTitleMoves) {
+    vx::Rect f = rect(frame);
+    script({at(InputEvent::Type::MouseMove, f.x1 + 4, f.y1 + 2), at(InputEvent::Type::MouseUp, f.x1 + 4, f.y1 + 2)});
+    mouse(InputEvent::Type::MouseDown, f.x1 - 1, f.y1 - 1);
+    hd.pump();
+    vx::Rect sized = rect(frame);
+    EXPECT_EQ(sized, (vx::Rect{f.x0, f.y0, f.x1 + 5, f.y1 + 3}));
+
+    vx::Rect title = rect(WinWindowFromID(frame, FID_TITLEBAR));
+    script({at(InputEvent::Type::MouseMove, title.x0 + 2, title.y0 + 3), at(InputEvent::Type::MouseUp, title.x0 + 2, title.y0 + 3)});
+    mouse(InputEvent::Type::MouseDown, title.x0 + 5, title.y0);
+    hd.pump();
+    EXPECT_EQ(rect(frame), sized.translated(-3, 3));
+}
+
+TEST_F(FrameTest, KeyboardMoveAndSizeWithEscToCancel) {
+    vx::Rect f = rect(frame);
+    script({key(vx::Key::Right), key(vx::Key::Right), key(vx::Key::Down), key(vx::Key::Enter)});
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MOVE), 0);
+    EXPECT_EQ(rect(frame), f.translated(2, 1));
+    script({key(vx::Key::Right), key(vx::Key::Down), key(vx::Key::Escape)});
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_SIZE), 0);
+    EXPECT_EQ(rect(frame), f.translated(2, 1));
+    script({key(vx::Key::Left), key(vx::Key::Up), key(vx::Key::Enter)});
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_SIZE), 0);
+    vx::Rect g = f.translated(2, 1);
+    EXPECT_EQ(rect(frame), (vx::Rect{g.x0, g.y0, g.x1 - 1, g.y1 - 1}));
+}
+
+TEST_F(FrameTest, MaximizeRestoreAndMinimize) {
+    vx::Rect f = rect(frame);
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MAXIMIZE), 0);
+    hd.pump();
+    EXPECT_EQ(rect(frame), (vx::Rect{0, 0, 80, 25}));
+    RECTL rc{};
+    WinQueryWindowRect(client, &rc);
+    EXPECT_EQ(rc.xRight, 80 - 1);  // no border, only the scroll bar beside it
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
+    hd.pump();
+    EXPECT_EQ(rect(frame), f);
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+    hd.pump();
+    EXPECT_FALSE(WinIsWindowVisible(client));
+    EXPECT_LT(rect(frame).width(), f.width());
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_RESTORE), 0);
+    hd.pump();
+    EXPECT_EQ(rect(frame), f);
+    EXPECT_TRUE(WinIsWindowVisible(client));
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP, FALSE), client);
+}
+
+TEST_F(FrameTest, MinMaxButtonsWorkWithTheMouse) {
+    vx::Rect mm = rect(WinWindowFromID(frame, FID_MINMAX));
+    mouse(InputEvent::Type::MouseDown, mm.x1 - 2, mm.y0);
+    mouse(InputEvent::Type::MouseUp, mm.x1 - 2, mm.y0);
+    hd.pump();
+    EXPECT_EQ(rect(frame), (vx::Rect{0, 0, 80, 25}));
+}
+
+TEST_F(FrameTest, CloseReachesTheClientAndPostsQuit) {
+    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
+    EXPECT_FALSE(hd.pump());  // WM_QUIT was taken
+}
+
+}  // namespace
