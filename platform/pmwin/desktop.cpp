@@ -72,6 +72,7 @@ Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font)
     desk->update.add({0, 0, sz.w, sz.h});
     windows_.addFixed(HWND_DESKTOP, std::move(desk));
     registerSystemClasses(*this);
+    if (const char* shot = std::getenv("PM_SCREENSHOT")) screenshotPath_ = shot;
 }
 
 Desktop::~Desktop() = default;

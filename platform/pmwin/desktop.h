@@ -110,6 +110,7 @@ public:
 
 private:
     void fireTimers();
+    void writeScreenshot();
     int msUntilNextTimer() const;
     void destroyTree(HWND h);
 
@@ -134,6 +135,7 @@ private:
     int lastClickButton_ = 0;
     bool shutdownPending_ = false;
     std::string hostTitle_;
+    std::string screenshotPath_;  // PM_SCREENSHOT: the screen is written there after each update
 };
 
 // The message-visible handle of the desktop's font presentation space users.

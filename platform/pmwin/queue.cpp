@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "cell_dump.h"
 #include "desktop.h"
+#include "png_writer.h"
 
 namespace vx {
 
@@ -39,6 +41,21 @@ void Desktop::present() {
     if (surface().damaged().empty()) return;
     presenter().present(surface(), surface().damaged());
     surface().clearDamage();
+    if (!screenshotPath_.empty()) writeScreenshot();
+}
+
+void Desktop::writeScreenshot() {
+    // Written beside the target and renamed, so that a reader never sees half a picture.
+    std::string temp = screenshotPath_ + ".part", error;
+    bool ok = false;
+    if (surface().kind() == Surface::Kind::Raster) {
+        ok = writePng(static_cast<const RasterSurface&>(surface()), temp, error);
+    } else if (std::FILE* f = std::fopen(temp.c_str(), "w")) {
+        std::string text = cellDump(static_cast<const CellSurface&>(surface()));
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = std::fclose(f) == 0 && ok;
+    }
+    if (ok) std::rename(temp.c_str(), screenshotPath_.c_str());
 }
 
 bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {

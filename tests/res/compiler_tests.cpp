@@ -98,7 +98,7 @@ const BadScript kBadScripts[] = {
     {"if without endif", "#ifdef X\nMENU 1 { }\n", "t.rc", 1, "#if has no #endif"},
     {"error directive", "#if 1 | 0\n#error stop here\n#endif\n", "t.rc", 2, "#error stop"},
     {"missing include", "\n#include \"gone.h\"\n", "t.rc", 2, "cannot find include file gone.h"},
-    {"error inside header", "#include \"bad.h\"\n", "bad.h", 2, "#else after #else"},
+    {"error inside header", "#include \"bad.h\"\n", "bad.h", 3, "#else after #else"},
     {"bad picture row", "ICON 1 \"bad.txt\"\n", "bad.txt", 3, "row of 3 pixels"},
     {"bad picture char", "ICON 1 \"badchar.txt\"\n", "badchar.txt", 1, "'x' is none of"},
     {"unterminated string", "MENU 1 {\n MENUITEM \"a, 1\n}\n", "t.rc", 2, "no closing quote"},

@@ -45,8 +45,11 @@ void expectDialog(std::uint16_t id, std::int16_t x, std::int16_t y, std::int16_t
         EXPECT_EQ(c.id, e.id);
         EXPECT_EQ(c.style, e.style);
         EXPECT_EQ((std::vector<std::int16_t>{c.x, c.y, c.cx, c.cy}), (std::vector<std::int16_t>{e.x, e.y, e.cx, e.cy}));
-        if (e.text) EXPECT_EQ(c.text, e.text);
-        else EXPECT_FALSE(c.text.empty());
+        if (e.text) {
+            EXPECT_EQ(c.text, e.text);
+        } else {
+            EXPECT_FALSE(c.text.empty());
+        }
         EXPECT_TRUE(c.controlData.empty());
         EXPECT_TRUE(c.children.empty());
     }

@@ -120,8 +120,11 @@ TEST(ProgramMenu, EveryIdOccursOnce) {
     ASSERT_TRUE(menu.ok());
     flatten(menu->items, 0, items, texts);
     std::set<std::uint16_t> ids;
-    for (const ExpectedItem& item : items)
-        if (item.id != 0xFFFF) EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+    for (const ExpectedItem& item : items) {
+        if (item.id != 0xFFFF) {
+            EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+        }
+    }
 }
 
 MenuTemplate sampleMenu() {
