@@ -1,104 +1,167 @@
 #include "region.h"
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
 
-// Appends the parts of `r` outside `cut` (at most four) to `out`.
-void appendDifference(const Rect& r, const Rect& cut, std::vector<Rect>& out) {
-    Rect c = r.intersect(cut);
-    if (c.empty()) {
-        out.push_back(r);
-        return;
-    }
-    if (r.y0 < c.y0) out.push_back({r.x0, r.y0, r.x1, c.y0});
-    if (c.y1 < r.y1) out.push_back({r.x0, c.y1, r.x1, r.y1});
-    if (r.x0 < c.x0) out.push_back({r.x0, c.y0, c.x0, c.y1});
-    if (c.x1 < r.x1) out.push_back({c.x1, c.y0, r.x1, c.y1});
+// The parts of `r` outside `c`, where `c` is a non-empty part of `r`: at most four, in
+// bands, the full-width ones above and below first.
+int differenceParts(const Rect& r, const Rect& c, Rect (&out)[4]) {
+    int n = 0;
+    if (r.y0 < c.y0) out[n++] = {r.x0, r.y0, r.x1, c.y0};
+    if (c.y1 < r.y1) out[n++] = {r.x0, c.y1, r.x1, r.y1};
+    if (r.x0 < c.x0) out[n++] = {r.x0, c.y0, c.x0, c.y1};
+    if (c.x1 < r.x1) out[n++] = {c.x1, c.y0, r.x1, c.y1};
+    return n;
 }
 
 }  // namespace
 
+void Region::reserve(std::size_t n) {
+    if (n <= capacity()) return;
+    std::size_t grown = std::max(n, 2 * capacity());
+    if (spilled_) {
+        spill_.resize(grown);
+        return;
+    }
+    spill_.resize(grown);
+    std::copy(inline_.begin(), inline_.begin() + std::ptrdiff_t(size_), spill_.begin());
+    spilled_ = true;
+}
+
+void Region::push(const Rect& r) {
+    reserve(size_ + 1);
+    data()[size_++] = r;
+}
+
+void Region::removeAt(std::size_t i) {
+    Rect* d = data();
+    d[i] = d[size_ - 1];
+    --size_;
+}
+
+bool Region::cutAt(std::size_t i, const Rect& cut) {
+    Rect p = data()[i];
+    Rect c = p.intersect(cut);
+    if (c.empty()) return true;
+    Rect parts[4];
+    int n = differenceParts(p, c, parts);
+    if (n == 0) {
+        removeAt(i);
+        return false;
+    }
+    data()[i] = parts[0];
+    for (int k = 1; k < n; ++k) push(parts[k]);
+    return true;
+}
+
+void Region::assign(const Region& other) {
+    size_ = 0;
+    reserve(other.size_);
+    std::copy(other.data(), other.data() + other.size_, data());
+    size_ = other.size_;
+}
+
+void Region::take(Region& other) {
+    if (other.spilled_) {
+        spill_.swap(other.spill_);
+        spilled_ = true;
+        size_ = other.size_;
+    } else {
+        assign(other);
+    }
+    other.size_ = 0;
+}
+
 Rect Region::bounds() const {
     Rect b;
-    for (const Rect& r : rects_) b = b.unite(r);
+    for (const Rect& r : rects()) b = b.unite(r);
     return b;
 }
 
 long long Region::area() const {
     long long a = 0;
-    for (const Rect& r : rects_) a += r.area();
+    for (const Rect& r : rects()) a += r.area();
     return a;
 }
 
 bool Region::contains(int x, int y) const {
-    for (const Rect& r : rects_)
+    for (const Rect& r : rects())
         if (r.contains(x, y)) return true;
     return false;
 }
 
 bool Region::intersects(const Rect& q) const {
-    for (const Rect& r : rects_)
+    for (const Rect& r : rects())
         if (r.intersects(q)) return true;
     return false;
 }
 
 void Region::add(const Rect& r) {
     if (r.empty()) return;
-    // Keep only the pieces of the new rectangle that no existing one covers.
-    std::vector<Rect> pieces{r};
-    for (const Rect& have : rects_) {
-        if (pieces.empty()) return;
-        if (!have.intersects(r)) continue;
-        std::vector<Rect> next;
-        next.reserve(pieces.size() + 4);
-        for (const Rect& p : pieces) appendDifference(p, have, next);
-        pieces.swap(next);
+    const std::size_t have = size_;
+    for (std::size_t h = 0; h < have; ++h)
+        if (data()[h].contains(r)) return;
+    // The new rectangle's pieces sit behind the old ones; each old rectangle cuts away
+    // what it already covers.
+    push(r);
+    for (std::size_t h = 0; h < have && size_ > have; ++h) {
+        Rect old = data()[h];
+        if (!old.intersects(r)) continue;
+        for (std::size_t i = have; i < size_;)
+            if (cutAt(i, old)) ++i;
     }
-    rects_.insert(rects_.end(), pieces.begin(), pieces.end());
 }
 
 void Region::add(const Region& r) {
-    for (const Rect& q : r.rects_) add(q);
+    if (&r == this) return;
+    for (const Rect& q : r.rects()) add(q);
 }
 
 void Region::subtract(const Rect& cut) {
-    if (cut.empty() || rects_.empty()) return;
-    bool touched = false;
-    for (const Rect& r : rects_)
-        if (r.intersects(cut)) touched = true;
-    if (!touched) return;
-    std::vector<Rect> out;
-    out.reserve(rects_.size() + 4);
-    for (const Rect& r : rects_) appendDifference(r, cut, out);
-    rects_.swap(out);
+    if (cut.empty()) return;
+    // Pieces that a cut leaves never meet the cut again, so one pass suffices.
+    for (std::size_t i = 0; i < size_;)
+        if (cutAt(i, cut)) ++i;
 }
 
 void Region::subtract(const Region& r) {
-    for (const Rect& q : r.rects_) subtract(q);
+    if (&r == this) {
+        clear();
+        return;
+    }
+    for (const Rect& q : r.rects()) subtract(q);
 }
 
 void Region::intersect(const Rect& clip) {
     std::size_t n = 0;
-    for (const Rect& r : rects_) {
-        Rect c = r.intersect(clip);
-        if (!c.empty()) rects_[n++] = c;
+    Rect* d = data();
+    for (std::size_t i = 0; i < size_; ++i) {
+        Rect c = d[i].intersect(clip);
+        if (!c.empty()) d[n++] = c;
     }
-    rects_.resize(n);
+    size_ = n;
 }
 
 void Region::intersect(const Region& other) {
-    std::vector<Rect> out;
-    for (const Rect& a : rects_)
-        for (const Rect& b : other.rects_) {
-            Rect c = a.intersect(b);
-            if (!c.empty()) out.push_back(c);
+    if (&other == this) return;
+    // The products are written behind the rectangles they come from, then moved down.
+    const std::size_t have = size_;
+    for (std::size_t i = 0; i < have; ++i)
+        for (const Rect& b : other.rects()) {
+            Rect c = data()[i].intersect(b);
+            if (!c.empty()) push(c);
         }
-    rects_.swap(out);
+    Rect* d = data();
+    std::copy(d + have, d + size_, d);
+    size_ -= have;
 }
 
 void Region::translate(int dx, int dy) {
-    for (Rect& r : rects_) r = r.translated(dx, dy);
+    Rect* d = data();
+    for (std::size_t i = 0; i < size_; ++i) d[i] = d[i].translated(dx, dy);
 }
 
 }  // namespace vx

@@ -75,15 +75,22 @@ BOOL WinUpdateWindow(HWND hwnd) {
     return TRUE;
 }
 
-SHORT WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL, PRECTL, LHANDLE, PRECTL prclUpdate, USHORT fs) {
+SHORT WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL prclScroll, PRECTL prclClip, LHANDLE, PRECTL prclUpdate,
+                      USHORT fs) {
+    // The complexity of the uncovered part, as the region calls report it.
+    constexpr SHORT kNothing = 1, kOneRect = 2, kComplex = 3;
     Desktop* d = Desktop::get();
     Window* w = d ? d->find(hwnd) : nullptr;
     if (!w) return 0;
-    vx::Region before = w->update;
-    d->scrollWindow(*w, dx, dy);
-    if (!(fs & SW_INVALIDATERGN)) w->update = before;
-    if (prclUpdate) *prclUpdate = {0, 0, 0, 0};
-    return 1;
+    vx::Rect scroll = localRegion(*w, prclScroll).bounds();
+    vx::Rect clip = localRegion(*w, prclClip).bounds();
+    vx::Region uncovered = d->scrollWindow(*w, dx, dy, scroll, clip, (fs & SW_INVALIDATERGN) != 0);
+    if (prclUpdate) {
+        vx::Rect b = uncovered.bounds();
+        *prclUpdate = b.empty() ? RECTL{0, 0, 0, 0} : RECTL{b.x0, w->cy - b.y1, b.x1, w->cy - b.y0};
+    }
+    if (uncovered.empty()) return kNothing;
+    return uncovered.rects().size() == 1 ? kOneRect : kComplex;
 }
 
 BOOL WinFillRect(HPS hps, PRECTL prcl, LONG lColor) {
@@ -170,6 +177,7 @@ BOOL GpiQueryCurrentPosition(HPS hps, PPOINTL pptlPoint) {
 LONG GpiCharString(HPS hps, LONG lCount, PCH pchString) {
     PresentationSpace* ps = spaceOf(hps);
     if (!ps || lCount < 0 || (lCount > 0 && !pchString)) return GPI_ERROR;
+    ++Desktop::get()->stats().textRuns;
     POINTL& at = ps->attributes().position;
     at.x += ps->text(at, reinterpret_cast<const unsigned char*>(pchString), int(lCount),
                      ps->resolve(ps->attributes().colour));

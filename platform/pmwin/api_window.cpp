@@ -167,9 +167,10 @@ BOOL WinSetWindowText(HWND hwnd, PCSZ pszText) {
     Desktop* d = Desktop::get();
     Window* w = windowOf(hwnd);
     if (!w) return FALSE;
-    std::string text = pszText ? pszText : "";
-    if (text == w->text) return TRUE;
-    w->text = std::move(text);
+    // Most calls set the text that is there already: compared in place, they cost nothing.
+    const char* text = pszText ? pszText : "";
+    if (w->text == text) return TRUE;
+    w->text = text;
     d->invalidate(*w, vx::Region(vx::Rect{0, 0, w->cx, w->cy}), false);
     d->send(hwnd, WM_SETWINDOWPARAMS, 0, 0);
     return TRUE;
@@ -287,6 +288,7 @@ BOOL WinAlarm(HWND, USHORT rgfType) {
 LONG WinQuerySysValue(HWND hwndDesktop, SHORT iSysValue) {
     Desktop* d = Desktop::get();
     if (!d || hwndDesktop != HWND_DESKTOP) return 0;
+    ++d->stats().sysValueQueries;
     return d->sysValues().get(iSysValue);
 }
 

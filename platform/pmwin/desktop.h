@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device.h"
 #include "font.h"
@@ -22,6 +24,12 @@ struct Timer {
     USHORT id = 0;
     std::chrono::steady_clock::time_point due;
     std::chrono::milliseconds interval{0};
+};
+
+// Calls counted for benchmarks: what the program asks of the window system per step.
+struct DesktopStats {
+    unsigned long sysValueQueries = 0;  // WinQuerySysValue
+    unsigned long textRuns = 0;         // GpiCharString and GpiCharStringAt
 };
 
 // What tests and start-up choose before the desktop opens.
@@ -48,6 +56,7 @@ public:
     const Look& look() const { return *look_; }
     SysValues& sysValues() { return sysValues_; }
     bool cells() const { return device_->surface->kind() == Surface::Kind::Cells; }
+    DesktopStats& stats() { return stats_; }
 
     // Windows (window_tree.cpp)
     Window* find(HWND h) const { return windows_.find(h); }
@@ -75,7 +84,10 @@ public:
     PresentationSpace* ps(HPS hps) const { return spaces_.find(hps); }
     Window* psWindow(HPS hps) const;
     void updateWindow(Window& w);
-    void scrollWindow(Window& w, int dx, int dy);
+    // Moves what `w` shows inside `scroll` by (dx, dy), x right and y up, keeping only what
+    // lands inside `clip` (both in the window's top-left coordinates). Returns the part left
+    // uncovered, which is invalidated when `invalidateUncovered` is set.
+    Region scrollWindow(Window& w, int dx, int dy, const Rect& scroll, const Rect& clip, bool invalidateUncovered);
 
     // Messages (queue.cpp)
     MRESULT send(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -113,6 +125,7 @@ private:
     void writeScreenshot();
     int msUntilNextTimer() const;
     void destroyTree(HWND h);
+    HPS openSpace(HWND owner, const Rect& frame, const Region& clip);
 
     std::unique_ptr<Device> device_;
     std::unique_ptr<Font> font_;
@@ -120,7 +133,11 @@ private:
     SysValues sysValues_;
     HandleTable<Window> windows_{8};
     HandleTable<PresentationSpace> spaces_{1};
-    std::map<HPS, HWND> psOwner_;
+    // Few spaces are open at once: a flat list is quicker than a map and never allocates
+    // once it has grown.
+    std::vector<std::pair<HPS, HWND>> psOwner_;
+    // Released spaces, kept for the next paint.
+    std::vector<std::unique_ptr<PresentationSpace>> spacePool_;
     std::map<std::string, std::unique_ptr<WindowClass>> classes_;
     std::deque<QMSG> queue_;
     std::vector<Timer> timers_;
@@ -136,6 +153,7 @@ private:
     bool shutdownPending_ = false;
     std::string hostTitle_;
     std::string screenshotPath_;  // PM_SCREENSHOT: the screen is written there after each update
+    DesktopStats stats_;
 };
 
 // The message-visible handle of the desktop's font presentation space users.

@@ -18,6 +18,33 @@ struct ScrollBarLook {
     int pressedPart = 0;   // 0 none, 1 first arrow, 2 second arrow, 3 slider
 };
 
+// One item of a menu bar or pull-down, as the look draws it.
+struct MenuItemLook {
+    std::string_view label;     // '~' marks the mnemonic
+    std::string_view shortcut;  // the text after the tab, drawn right-aligned
+    bool highlighted = false;
+    bool enabled = true;
+    bool checked = false;
+    bool cascade = false;   // opens a pull-down beside it
+    int labelX = 0;         // from the item's left edge; in pull-downs the check column lies before it
+    int shortcutRight = 0;  // right end of the shortcut column, from the item's left edge
+};
+
+// Sizes of menus, in the device's units.
+struct MenuMetrics {
+    int barPad = 0;           // on each side of a bar item's label
+    int barSeparator = 0;     // width of the bar that sets a button-separator item apart
+    int border = 0;           // pull-down frame
+    int shadow = 0;           // pull-down shadow, right of and below the frame
+    int inset = 0;            // above the first and below the last pull-down item
+    int itemHeight = 0;       // pull-down text item
+    int separatorHeight = 0;  // pull-down separator
+    int checkWidth = 0;       // the check column at the left of a pull-down
+    int shortcutGap = 0;      // least space between a label and its shortcut
+    int arrowWidth = 0;       // the cascade mark at the right of a pull-down item
+    int rightPad = 0;         // after the last column of a pull-down
+};
+
 struct ButtonLook {
     std::string_view text;
     bool isDefault = false;
@@ -41,6 +68,16 @@ public:
     virtual void drawScrollBar(Painter& p, const ScrollBarLook& s) const = 0;
     virtual void drawPushButton(Painter& p, const ButtonLook& b) const = 0;
     virtual void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const = 0;
+    // Menus: the bar's background, its items and the bar before a button-separator item;
+    // a pull-down's frame (its shadow goes outside `box`), items and separators. Separator
+    // rectangles span the whole frame.
+    virtual MenuMetrics menuMetrics(const FontInfo& font, int cyMenu) const = 0;
+    virtual void drawMenuBar(Painter& p) const = 0;
+    virtual void drawMenuBarItem(Painter& p, const Rect& r, const MenuItemLook& item) const = 0;
+    virtual void drawMenuBarSeparator(Painter& p, const Rect& r) const = 0;
+    virtual void drawPulldownFrame(Painter& p, const Rect& box) const = 0;
+    virtual void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const = 0;
+    virtual void drawPulldownSeparator(Painter& p, const Rect& r) const = 0;
     // Width of the minimize and maximize buttons together, and of the system menu button.
     virtual int minMaxWidth(int buttonWidth) const { return 2 * buttonWidth; }
 };

@@ -11,6 +11,7 @@ constexpr Rgb kText = 0x000000;
 constexpr Rgb kActiveTitle = 0x000080;
 constexpr Rgb kInactiveTitle = 0x808080;
 constexpr Rgb kWhite = 0xFFFFFF;
+constexpr Rgb kDisabled = 0x808080;
 
 class CellLook final : public Look {
 public:
@@ -117,6 +118,67 @@ public:
         p.cell(r.x0, r.y0, U' ', fg, bg);
         p.cell(r.x0 + 1, r.y0, ch, fg, bg);
         p.cell(r.x0 + 2, r.y0, U' ', fg, bg);
+    }
+
+    MenuMetrics menuMetrics(const FontInfo&, int) const override {
+        MenuMetrics m;
+        m.barPad = 1;
+        m.barSeparator = 1;
+        m.border = 1;
+        m.itemHeight = 1;
+        m.separatorHeight = 1;
+        m.checkWidth = 2;
+        m.shortcutGap = 2;
+        m.arrowWidth = 1;
+        m.rightPad = 1;
+        return m;
+    }
+
+    void drawMenuBar(Painter& p) const override { p.fill(p.bounds(), kDialog); }
+
+    void drawMenuBarItem(Painter& p, const Rect& r, const MenuItemLook& item) const override {
+        // Reverse colours mark the highlighted item.
+        Rgb bg = item.highlighted ? kText : kDialog;
+        Rgb fg = !item.enabled ? kDisabled : item.highlighted ? kDialog : kText;
+        p.fill(r, bg);
+        p.textInBand(r.x0 + item.labelX, r.y0, r.height(), item.label, fg, true);
+    }
+
+    void drawMenuBarSeparator(Painter& p, const Rect& r) const override {
+        for (int y = r.y0; y < r.y1; ++y) p.cell(r.x0 + r.width() / 2, y, U'│', kText, kDialog);
+    }
+
+    void drawPulldownFrame(Painter& p, const Rect& box) const override {
+        p.fill(box, kDialog);
+        for (int x = box.x0 + 1; x < box.x1 - 1; ++x) {
+            p.cell(x, box.y0, U'─', kText, kDialog);
+            p.cell(x, box.y1 - 1, U'─', kText, kDialog);
+        }
+        for (int y = box.y0 + 1; y < box.y1 - 1; ++y) {
+            p.cell(box.x0, y, U'│', kText, kDialog);
+            p.cell(box.x1 - 1, y, U'│', kText, kDialog);
+        }
+        p.cell(box.x0, box.y0, U'┌', kText, kDialog);
+        p.cell(box.x1 - 1, box.y0, U'┐', kText, kDialog);
+        p.cell(box.x0, box.y1 - 1, U'└', kText, kDialog);
+        p.cell(box.x1 - 1, box.y1 - 1, U'┘', kText, kDialog);
+    }
+
+    void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override {
+        Rgb bg = item.highlighted ? kText : kDialog;
+        Rgb fg = !item.enabled ? kDisabled : item.highlighted ? kDialog : kText;
+        p.fill(r, bg);
+        if (item.checked) p.cell(r.x0, r.y0, U'√', fg, bg);
+        p.textInBand(r.x0 + item.labelX, r.y0, r.height(), item.label, fg, true);
+        if (!item.shortcut.empty())
+            p.textInBand(r.x0 + item.shortcutRight - p.textWidth(item.shortcut), r.y0, r.height(), item.shortcut, fg);
+        if (item.cascade) p.cell(r.x1 - 1, r.y0, U'►', fg, bg);
+    }
+
+    void drawPulldownSeparator(Painter& p, const Rect& r) const override {
+        for (int x = r.x0 + 1; x < r.x1 - 1; ++x) p.cell(x, r.y0, U'─', kText, kDialog);
+        p.cell(r.x0, r.y0, U'├', kText, kDialog);
+        p.cell(r.x1 - 1, r.y0, U'┤', kText, kDialog);
     }
 
     int minMaxWidth(int buttonWidth) const override { return 2 * buttonWidth; }

@@ -12,6 +12,7 @@ constexpr Rgb kShadow = 0x808080;
 constexpr Rgb kDark = 0x000000;
 constexpr Rgb kActiveTitle = 0x000080;
 constexpr Rgb kInactiveTitle = 0x808080;
+constexpr Rgb kMenuShadow = 0x404040;
 
 void raisedBox(Painter& p, const Rect& r, bool pressed) {
     p.fill(r, kFace);
@@ -32,6 +33,13 @@ void arrow(Painter& p, const Rect& r, int dir, Rgb c) {
             default: p.fill({cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}, c); break; // right
         }
     }
+}
+
+// A tick, two strokes two pixels thick, centred in r.
+void checkMark(Painter& p, const Rect& r, Rgb c) {
+    int x = r.x0 + (r.width() - 9) / 2, y = r.y0 + r.height() / 2 - 1;
+    for (int i = 0; i < 3; ++i) p.fill({x + i, y + i, x + i + 1, y + i + 2}, c);
+    for (int i = 0; i < 6; ++i) p.fill({x + 3 + i, y + 1 - i, x + 4 + i, y + 3 - i}, c);
 }
 
 class RasterLook final : public Look {
@@ -112,6 +120,65 @@ public:
                 p.fill({f.x1 - 1, y, f.x1, y + 1}, kDark);
             }
         }
+    }
+
+    MenuMetrics menuMetrics(const FontInfo& font, int cyMenu) const override {
+        MenuMetrics m;
+        int em = std::max(4, font.aveCharWidth);
+        m.barPad = em;
+        m.barSeparator = 2 * em;
+        m.border = 1;
+        m.shadow = 2;
+        m.inset = 2;
+        m.itemHeight = std::max(cyMenu, font.maxBaselineExt + 4);
+        m.separatorHeight = 6;
+        m.checkWidth = std::max(16, 2 * em);
+        m.shortcutGap = 3 * em;
+        m.arrowWidth = 12;
+        m.rightPad = em;
+        return m;
+    }
+
+    void drawMenuBar(Painter& p) const override {
+        Rect b = p.bounds();
+        p.fill(b, kFace);
+        p.fill({b.x0, b.y1 - 1, b.x1, b.y1}, kShadow);
+    }
+
+    void drawMenuBarItem(Painter& p, const Rect& r, const MenuItemLook& item) const override {
+        if (item.highlighted) p.fill(r, kActiveTitle);
+        Rgb ink = !item.enabled ? kShadow : item.highlighted ? kLight : kDark;
+        p.textInBand(r.x0 + item.labelX, r.y0, r.height(), item.label, ink, true);
+    }
+
+    void drawMenuBarSeparator(Painter& p, const Rect& r) const override {
+        int x = r.x0 + r.width() / 2 - 1;
+        p.fill({x, r.y0 + 3, x + 1, r.y1 - 3}, kShadow);
+        p.fill({x + 1, r.y0 + 3, x + 2, r.y1 - 3}, kLight);
+    }
+
+    void drawPulldownFrame(Painter& p, const Rect& box) const override {
+        constexpr int shadow = 2;
+        p.fill(box, kFace);
+        p.frame(box, kDark);
+        p.fill({box.x0 + shadow, box.y1, box.x1 + shadow, box.y1 + shadow}, kMenuShadow);
+        p.fill({box.x1, box.y0 + shadow, box.x1 + shadow, box.y1}, kMenuShadow);
+    }
+
+    void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override {
+        p.fill(r, item.highlighted ? kActiveTitle : kFace);
+        Rgb ink = !item.enabled ? (item.highlighted ? 0xA0A0A0 : kShadow) : item.highlighted ? kLight : kDark;
+        if (item.checked) checkMark(p, {r.x0, r.y0, r.x0 + item.labelX, r.y1}, ink);
+        p.textInBand(r.x0 + item.labelX, r.y0, r.height(), item.label, ink, true);
+        if (!item.shortcut.empty())
+            p.textInBand(r.x0 + item.shortcutRight - p.textWidth(item.shortcut), r.y0, r.height(), item.shortcut, ink);
+        if (item.cascade) arrow(p, {r.x1 - 12, r.y0, r.x1, r.y1}, 3, ink);
+    }
+
+    void drawPulldownSeparator(Painter& p, const Rect& r) const override {
+        int y = r.y0 + r.height() / 2 - 1;
+        p.fill({r.x0 + 3, y, r.x1 - 3, y + 1}, kShadow);
+        p.fill({r.x0 + 3, y + 1, r.x1 - 3, y + 2}, kLight);
     }
 
     void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const override {

@@ -14,6 +14,7 @@ struct ScrollBarData final : ControlData {
     int dragOffset = 0;   // where in the slider the mouse holds it
     SHORT trackPos = 0;   // the slider's position while it is dragged
     bool repeating = false;
+    SHORT mouseX = 0, mouseY = 0;  // where the held mouse was last seen, in the bar's coordinates
 };
 
 struct ScrollBarGeometry {

@@ -35,8 +35,8 @@ struct IconImage {
     std::uint32_t over(int x, int y, std::uint32_t under) const;
     // 0xAARRGGBB, top row first: opaque colours, transparent 0, inverted kInvertedArgb.
     std::vector<std::uint32_t> argb() const;
-    // The icon drawn over a plain colour, or over a width x height picture (top row first),
-    // in 0x00RRGGBB.
+    // The icon drawn over a plain colour, or over a width x height picture (top row first;
+    // pixels it lacks count as black), in 0x00RRGGBB.
     std::vector<std::uint32_t> composite(std::uint32_t background) const;
     std::vector<std::uint32_t> composite(std::span<const std::uint32_t> background) const;
 };
