@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "desktop.h"
+#include "frame.h"
 #include "system_classes.h"
 
 using vx::Desktop;
@@ -217,6 +218,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, SHORT x, SHORT y, SHORT c
     Desktop* d = Desktop::get();
     Window* w = windowOf(hwnd);
     if (!w) return FALSE;
+    // A frame the program places itself no longer follows the screen.
+    if (vx::FrameData* fd = vx::frameData(*d, hwnd); fd && (fs & (SWP_MOVE | SWP_SIZE))) fd->fillsScreen = false;
     return d->setWindowPos(*w, hwndInsertBehind, x, y, cx, cy, fs) ? TRUE : FALSE;
 }
 

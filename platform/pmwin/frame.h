@@ -23,6 +23,7 @@ struct FrameData final : ControlData {
     bool maximized = false;
     int restoreX = 0, restoreY = 0, restoreCx = 0, restoreCy = 0;
     bool active = false;
+    bool fillsScreen = false;  // placed by the shell over the whole screen, and following it
 };
 
 FrameData* frameData(Desktop& d, HWND frame);

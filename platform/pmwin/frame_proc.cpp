@@ -96,7 +96,7 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
         }
         case WM_SIZE:
         case WM_SYSVALUECHANGED:
-            if (fd && fd->maximized && msg == WM_SYSVALUECHANGED) {
+            if (fd && (fd->maximized || fd->fillsScreen) && !fd->minimized && msg == WM_SYSVALUECHANGED) {
                 Size s = d.surface().size();
                 d.setWindowPos(*f, 0, 0, 0, s.w, s.h, SWP_MOVE | SWP_SIZE);
             }

@@ -101,6 +101,8 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
         }
     }
     if (t.cancelled) d.setWindowPos(*f, 0, origX, origY, origCx, origCy, SWP_MOVE | SWP_SIZE);
+    if (FrameData* fd = frameData(d, h); fd && !t.cancelled && (x != origX || y != origY || cx != origCx || cy != origCy))
+        fd->fillsScreen = false;
     d.destroyWindow(tracker);
     d.setCapture(oldCapture);
     if (d.find(oldFocus)) d.setFocus(oldFocus);

@@ -9,9 +9,10 @@ namespace vx {
 namespace {
 
 // The shell gives a new frame the whole screen, cascading nothing: one program, one desktop.
-void shellPosition(Desktop& d, Window& f) {
+void shellPosition(Desktop& d, Window& f, FrameData& fd) {
     Size s = d.surface().size();
     d.setWindowPos(f, 0, 0, 0, s.w, s.h, SWP_MOVE | SWP_SIZE);
+    fd.fillsScreen = true;
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ HWND createStdWindow(Desktop& d, HWND parent, ULONG flStyle, ULONG flags, PCSZ c
         if (clientOut) *clientOut = client;
     }
     if (Window* f = d.find(frame)) {
-        if (flags & FCF_SHELLPOSITION) shellPosition(d, *f);
+        if (flags & FCF_SHELLPOSITION) shellPosition(d, *f, *fd);
         if (!fd->iconArgb.empty() && !d.cells())
             d.presenter().setIcon(fd->iconArgb.data(), fd->iconSize, fd->iconSize);
         if (flStyle & WS_VISIBLE) {

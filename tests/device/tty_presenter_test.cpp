@@ -133,6 +133,11 @@ std::string testTerminfo() {
     return dir;
 }
 
+// As much of a row as `expected` is long, to compare with it.
+std::string rowStart(const PtySession& pty, int row, std::string_view expected) {
+    return pty.rowText(row).substr(0, expected.size());
+}
+
 struct ScreenCase {
     Terminal terminal;
     const char* row2;      // locales that cannot show é get a '?'
@@ -160,9 +165,9 @@ TEST(TtyPresenter, ShowsTheSurfaceInEachKindOfTerminal) {
                                         << " " << c.terminal.locale);
         Session s(c.terminal);
         ASSERT_EQ(s.ready, "ready 40x12");
-        EXPECT_EQ(s.pty.rowText(1).substr(0, 32), "  ┌────────┐");
-        EXPECT_EQ(s.pty.rowText(2).substr(0, 32), c.row2);
-        EXPECT_EQ(s.pty.rowText(3).substr(0, 32), "  └────────┘");
+        EXPECT_EQ(rowStart(s.pty, 1, "  ┌────────┐"), "  ┌────────┐");
+        EXPECT_EQ(rowStart(s.pty, 2, c.row2), c.row2);
+        EXPECT_EQ(rowStart(s.pty, 3, "  └────────┘"), "  └────────┘");
         EXPECT_EQ(s.pty.colourName(s.pty.cell(0, 0).bg), c.desktop);
         EXPECT_EQ(s.pty.colourName(s.pty.cell(4, 2).bg), c.dialog);
         EXPECT_EQ(s.pty.colourName(s.pty.cell(4, 2).fg), c.text);

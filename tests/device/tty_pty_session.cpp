@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "cell_surface.h"
 
@@ -95,25 +96,31 @@ bool PtySession::pumpOnce(int timeoutMs) {
     pollfd fds[2] = {{master_, POLLIN, 0}, {reports_, POLLIN, 0}};
     if (::poll(fds, 2, timeoutMs) <= 0) return false;
     char buffer[4096];
+    bool got = false;
     if (fds[0].revents & POLLIN) {
         ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n > 0) {
             output_.append(buffer, std::size_t(n));
             vterm_input_write(vterm_, buffer, std::size_t(n));
+            got = true;
         }
     }
     if (fds[1].revents & (POLLIN | POLLHUP)) {
         ssize_t n = ::read(reports_, buffer, sizeof buffer);
-        if (n > 0) pendingReports_.append(buffer, std::size_t(n));
+        if (n > 0) {
+            pendingReports_.append(buffer, std::size_t(n));
+            got = true;
+        }
     }
-    return true;
+    return got;
 }
 
 bool PtySession::pumpUntil(const std::function<bool()>& done, int timeoutMs) {
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
         if (Clock::now() >= deadline) return false;
-        pumpOnce(std::min(msLeft(deadline), 50));
+        if (!pumpOnce(std::min(msLeft(deadline), 50)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // a closed pipe polls ready
     }
     return true;
 }

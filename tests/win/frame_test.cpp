@@ -132,3 +132,26 @@ TEST_F(FrameTest, CloseReachesTheClientAndPostsQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShellFrame, FollowsTheScreenUntilTheUserPlacesIt) {
+    vxtest::HeadlessDesktop hd;
+    WinRegisterClass(1, "plain2", plainClient, CS_SIZEREDRAW, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER | FCF_SHELLPOSITION;
+    HWND client = 0;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "plain2", "T", 0, 0, 1, &client);
+    hd.pump();
+    vx::InputEvent e;
+    e.type = vx::InputEvent::Type::Resize;
+    e.size = {100, 30};
+    hd.input(e);
+    vx::Desktop& d = hd.desktop();
+    EXPECT_EQ(d.screenRect(*d.find(frame)), (vx::Rect{0, 0, 100, 30}));
+    WinSetWindowPos(frame, 0, 2, 2, 50, 20, SWP_MOVE | SWP_SIZE);
+    e.size = {90, 28};
+    hd.input(e);
+    EXPECT_EQ(d.find(frame)->cx, 50);
+}
+
+}  // namespace
