@@ -32,6 +32,12 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // With no display SDL settles for a driver that shows nothing; that is only wanted when asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        error = "cannot open a window: no graphical display (DISPLAY or WAYLAND_DISPLAY)";
+        return false;
+    }
     int scale = options.scale;
     if (scale <= 0) {
         SDL_Rect usable;

@@ -42,14 +42,6 @@ constexpr int kRequestSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGWINCH};
 // Signals whose default action ends the process; handled only where nobody else did.
 constexpr int kFatalSignals[] = {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS,
                                  SIGXCPU, SIGXFSZ, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM};
-constexpr int kHandledCount = std::size(kRequestSignals) + std::size(kFatalSignals);
-
-struct Previous {
-    int signal;
-    struct sigaction action;
-    bool replaced;
-};
-std::array<Previous, kHandledCount> previous{};
 
 void writeAll(int fd, const char* p, std::size_t n) {
     while (n > 0) {
@@ -99,7 +91,8 @@ void onRequest(int sig) {
 
 void restoreAtExit() { TtySignalGuard::restoreNow(); }
 
-bool install(int sig, void (*handler)(int), int flags, bool onlyOverDefault, Previous& slot) {
+template <typename Slot>
+bool install(int sig, void (*handler)(int), int flags, bool onlyOverDefault, Slot& slot) {
     slot.signal = sig;
     slot.replaced = false;
     if (::sigaction(sig, nullptr, &slot.action) != 0) return false;
@@ -144,15 +137,17 @@ std::unique_ptr<TtySignalGuard> TtySignalGuard::arm(int fd, const termios& saved
         alt.ss_size = sizeof alternateStack;
         ::sigaltstack(&alt, nullptr);
     }
+    auto guard = std::make_unique<TtySignalGuard>(Token{});
+    static_assert(std::size(kRequestSignals) + std::size(kFatalSignals) == std::tuple_size_v<decltype(previous_)>);
     std::size_t n = 0;
-    for (int sig : kRequestSignals) install(sig, onRequest, SA_RESTART, false, previous[n++]);
-    for (int sig : kFatalSignals) install(sig, onFatal, SA_RESETHAND | SA_ONSTACK, true, previous[n++]);
+    for (int sig : kRequestSignals) install(sig, onRequest, SA_RESTART, false, guard->previous_[n++]);
+    for (int sig : kFatalSignals) install(sig, onFatal, SA_RESETHAND | SA_ONSTACK, true, guard->previous_[n++]);
     if (!state.exitHookInstalled) state.exitHookInstalled = std::atexit(restoreAtExit) == 0;
-    return std::make_unique<TtySignalGuard>(Token{});
+    return guard;
 }
 
 TtySignalGuard::~TtySignalGuard() {
-    for (Previous& p : previous)
+    for (Previous& p : previous_)
         if (p.replaced) ::sigaction(p.signal, &p.action, nullptr);
     state.armed = 0;
     ::close(state.pipeRead);

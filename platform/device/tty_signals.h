@@ -2,8 +2,10 @@
 // The terminal's last line of defence: handlers that put the terminal back when the
 // process ends any way other than through the presenter (std::exit, a crash, a fatal
 // signal), and a self-pipe that turns the signals a session answers into events.
+#include <signal.h>
 #include <termios.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,12 @@ public:
 
 private:
     struct Token {};
+    struct Previous {
+        int signal = 0;
+        struct sigaction action {};
+        bool replaced = false;
+    };
+    std::array<Previous, 17> previous_{};
 
 public:
     explicit TtySignalGuard(Token) {}

@@ -135,22 +135,39 @@ TEST(SdlPresent, TitleAndIconAndAlarmWithOrWithoutSound) {
     silent->alarm(440, 50);
 }
 
+// Sets (or with null, removes) an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) saved_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 TEST(SdlPresent, TheDeviceHasTheScreenSizeAskedFor) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    std::optional<std::string> saved = driver ? std::optional<std::string>(driver) : std::nullopt;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("PM_SCREEN", "800x600", 1);
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    ScopedEnv screen("PM_SCREEN", "800x600");
     std::string error;
     auto device = openSdlDevice(error);
-    unsetenv("PM_SCREEN");
-    if (saved)
-        setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
-    else
-        unsetenv("SDL_VIDEODRIVER");
     ASSERT_TRUE(device) << error;
     EXPECT_EQ(device->name, "sdl");
     EXPECT_EQ(device->surface->kind(), Surface::Kind::Raster);
     EXPECT_EQ(device->surface->size(), (Size{800, 600}));
+}
+
+TEST(SdlPresent, NoDisplayIsAnErrorNotAnInvisibleWindow) {
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv x("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    std::string error;
+    EXPECT_FALSE(SdlPresenter::open({}, error));
+    EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
 }  // namespace
