@@ -73,6 +73,7 @@ Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font)
     windows_.addFixed(HWND_DESKTOP, std::move(desk));
     registerSystemClasses(*this);
     if (const char* shot = std::getenv("PM_SCREENSHOT")) screenshotPath_ = shot;
+    if (const char* bench = std::getenv("PM_BENCH_FIRST_FRAME")) exitAfterFirstFrame_ = *bench == '1';
 }
 
 Desktop::~Desktop() = default;

@@ -152,7 +152,8 @@ private:
     int lastClickButton_ = 0;
     bool shutdownPending_ = false;
     std::string hostTitle_;
-    std::string screenshotPath_;  // PM_SCREENSHOT: the screen is written there after each update
+    std::string screenshotPath_;
+    bool exitAfterFirstFrame_ = false;  // PM_BENCH_FIRST_FRAME: start-up measurements end there  // PM_SCREENSHOT: the screen is written there after each update
     DesktopStats stats_;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "cell_dump.h"
 #include "desktop.h"
@@ -42,6 +43,10 @@ void Desktop::present() {
     presenter().present(surface(), surface().damaged());
     surface().clearDamage();
     if (!screenshotPath_.empty()) writeScreenshot();
+    if (exitAfterFirstFrame_) {
+        presenter().restore();
+        std::_Exit(0);
+    }
 }
 
 void Desktop::writeScreenshot() {

@@ -27,9 +27,9 @@ TEST_F(MenuKeyboardTest, KeyPathsDeliverTheRightChoice) {
         {"Alt+letter then a letter", {alt('b'), letter('b')}, WM_COMMAND, 24},
         {"mnemonics ignore case", {alt('X'), letter('R')}, WM_COMMAND, 41},
         {"Alt+letter then Enter takes the first item", {alt('x'), enter}, WM_COMMAND, 40},
-        {"a letter in the bar opens that pull-down", {f10, letter('e'), letter('x')}, WM_COMMAND, 40},
+        {"a letter in the bar opens that pull-down", {f10, letter('x'), letter('x')}, WM_COMMAND, 40},
         {"Alt+letter in a pull-down names a bar item", {alt('f'), alt('b'), enter}, WM_COMMAND, 20},
-        {"the help button from its pull-down neighbour", {alt('x'), key(Key::Right)}, 0, 0},
+        {"Right from the last pull-down highlights the help button", {alt('x'), key(Key::Right), esc}, 0, 0},
         {"a disabled item's letter chooses nothing", {alt('f'), letter('n'), letter('s'), esc, esc}, 0, 0},
         {"Esc twice leaves without a choice", {alt('f'), esc, esc}, 0, 0},
         {"F10 again leaves", {f10, key(Key::Down), f10}, 0, 0},
@@ -38,10 +38,7 @@ TEST_F(MenuKeyboardTest, KeyPathsDeliverTheRightChoice) {
     for (const KeyPath& path : paths) {
         SCOPED_TRACE(path.name);
         received().clear();
-        std::vector<InputEvent> keys = path.keys;
-        // The help button case ends on the bar: leave it.
-        if (path.msg == 0 && std::string(path.name).find("help button") != std::string::npos) keys.push_back(esc);
-        play({{keys}});
+        play({{path.keys}});
         EXPECT_FALSE(inMenuMode());
         EXPECT_EQ(d().focus(), client);
         if (path.msg == 0) {
@@ -56,18 +53,19 @@ TEST_F(MenuKeyboardTest, KeyPathsDeliverTheRightChoice) {
 }
 
 TEST_F(MenuKeyboardTest, EscBacksOutInTwoSteps) {
-    auto screens = play({{{key(Key::F10)}}, {{key(Key::Down)}}, {{key(Key::Escape)}}, {{key(Key::Escape)}}});
-    ASSERT_EQ(screens.size(), 4u);
     const int file = column(kBarRow, "File");
-    auto barHighlighted = [&](const std::string&) { return false; };
-    (void)barHighlighted;
-    // On the bar, File highlighted, no pull-down; then its pull-down; then the bar again; then nothing.
-    EXPECT_EQ(screens[0], screens[2]);
-    EXPECT_EQ(screens[1].find("Open..."), std::string::npos == 0 ? 0 : screens[1].find("Open..."));
+    std::vector<bool> fileHighlighted;
+    auto look = [&] { fileHighlighted.push_back(hd.cells().at(file, kBarRow).bg == d().look().dialogTextColour()); };
+    auto screens = play({{{key(Key::F10)}}, {{key(Key::Down)}, look}, {{key(Key::Escape)}, look},
+                         {{key(Key::Escape)}, look}});
+    look();
+    ASSERT_EQ(screens.size(), 4u);
+    // The bar with File highlighted; its pull-down; the bar again; then nothing.
+    EXPECT_EQ(fileHighlighted, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(screens[0].find("Open..."), std::string::npos);
     EXPECT_NE(screens[1].find("Open..."), std::string::npos);
-    EXPECT_EQ(screens[2].find("Open..."), std::string::npos);
+    EXPECT_EQ(screens[2], screens[0]);
     EXPECT_FALSE(inMenuMode());
-    EXPECT_EQ(hd.cells().at(file, kBarRow).bg, d().look().dialogColour());
     EXPECT_TRUE(received().empty());
 }
 

@@ -3,6 +3,7 @@
 // (callgrind for instructions, massif or /usr/bin/time -v for memory).
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <SDL.h>
@@ -26,7 +27,7 @@ int main(int, char**) {
         for (int x = 0; x < surface->w; ++x) row[x] = 0x008080;
     }
     SDL_UpdateWindowSurface(window);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
+    // Measured to the first presented frame, like the program: the teardown is not counted.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
