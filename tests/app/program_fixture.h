@@ -47,11 +47,14 @@ protected:
     // Resizes the client to an exact size by sizing the frame around it.
     void sizeClient(int cx, int cy) {
         vx::Desktop& d = hd->desktop();
-        vx::Window* f = d.find(hwndFrame);
-        vx::Window* c = d.find(hwndClient);
-        int dx = f->cx - c->cx, dy = f->cy - c->cy;
-        WinSetWindowPos(hwndFrame, 0, 0, 0, SHORT(cx + dx), SHORT(cy + dy), SWP_SIZE);
-        hd->pump();
+        // The menu bar may wrap at a new width, so the frame is adjusted until the client fits.
+        for (int tries = 0; tries < 4; ++tries) {
+            vx::Window* f = d.find(hwndFrame);
+            vx::Window* c = d.find(hwndClient);
+            if (c->cx == cx && c->cy == cy) break;
+            WinSetWindowPos(hwndFrame, 0, 0, 0, SHORT(f->cx + cx - c->cx), SHORT(f->cy + cy - c->cy), SWP_SIZE);
+            hd->pump();
+        }
     }
 
     std::unique_ptr<vxtest::HeadlessDesktop> hd;

@@ -104,9 +104,17 @@ inline InputEvent moveTo(int x, int y) { return mouse(InputEvent::Type::MouseMov
 
 // Input given all at once, then a look at the screen; `before` runs first, between steps.
 struct Step {
+    Step(std::vector<InputEvent> in, std::function<void()> then = {}) : input(std::move(in)), before(std::move(then)) {}
     std::vector<InputEvent> input;
     std::function<void()> before;
 };
+
+// The row of a screen dump.
+inline std::string rowOf(const std::string& screen, int y) {
+    std::size_t start = 0;
+    for (int i = 0; i < y; ++i) start = screen.find('\n', start) + 1;
+    return screen.substr(start, screen.find('\n', start) - start);
+}
 
 class MenuTest : public testing::Test {
 protected:
@@ -167,12 +175,6 @@ protected:
     int column(int y, const std::string& s) {
         auto at = hd.text(0, y, hd.cells().size().w).find(s);
         return at == std::string::npos ? -1 : int(at);
-    }
-    // The row of a screen dump.
-    static std::string rowOf(const std::string& screen, int y) {
-        std::size_t start = 0;
-        for (int i = 0; i < y; ++i) start = screen.find('\n', start) + 1;
-        return screen.substr(start, screen.find('\n', start) - start);
     }
 
     vxtest::HeadlessDesktop hd;

@@ -8,7 +8,7 @@ using MenuPopupTest = MenuTest;
 
 int rowWith(const std::string& screen, const char* text) {
     for (int y = 0; y < 25; ++y)
-        if (MenuTest::rowOf(screen, y).find(text) != std::string::npos) return y;
+        if (rowOf(screen, y).find(text) != std::string::npos) return y;
     return -1;
 }
 
