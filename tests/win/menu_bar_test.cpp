@@ -93,7 +93,7 @@ TEST_F(MenuBarTest, PulldownShowsEveryTextItemWithItsShortcutRightAligned) {
     EXPECT_NE(save.find("Save"), std::string::npos);
     EXPECT_NE(save.find("Shift+F3 │"), std::string::npos);
     // Under its bar item, the frame's border to the left.
-    EXPECT_EQ(rowOf(open, kBarRow + 1).rfind("│┌───", 0), 0u) << open;
+    EXPECT_EQ(cellsOf(rowOf(open, kBarRow + 1)).substr(1, 4), U"┌───") << open;
 }
 
 }  // namespace

@@ -109,6 +109,20 @@ struct Step {
     std::function<void()> before;
 };
 
+// A row of a screen dump as cells, one code point each.
+inline std::u32string cellsOf(const std::string& utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto b = (unsigned char)utf8[i];
+        int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (int k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | ((unsigned char)utf8[i + k] & 0x3F);
+        out += c;
+        i += std::size_t(n);
+    }
+    return out;
+}
+
 // The row of a screen dump.
 inline std::string rowOf(const std::string& screen, int y) {
     std::size_t start = 0;

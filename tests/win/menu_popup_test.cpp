@@ -56,10 +56,11 @@ TEST_F(MenuPopupTest, TheSystemMenuButtonOpensTheSystemMenu) {
     for (const char* text : {"Restore", "Move", "Size", "Minimize", "Maximize", "Close", "Alt+F4"})
         EXPECT_NE(screens[0].find(text), std::string::npos) << text;
     EXPECT_EQ(screens[1].find("Alt+F4"), std::string::npos);
-    // Chosen with the mouse, Close reaches the frame as a system command.
+    // Chosen with the mouse, Close reaches the frame as a system command. (Opened by the
+    // keyboard this time: a second click on the button would be a double click.)
     int row = rowWith(screens[0], "Close");
     ASSERT_GT(row, 0);
-    play({{{press(1, 1), release(1, 1), press(4, row), release(4, row)}}});
+    play({{{keyDown(Key::Space, vx::ModAlt, U' '), press(4, row), release(4, row)}}});
     ASSERT_EQ(received().size(), 1u);
     EXPECT_EQ(received()[0].msg, WM_CLOSE);
 }
