@@ -1,4 +1,6 @@
 /* The commands of the File and Exit menus, and help. */
+#include <string.h>
+
 #include "client.h"
 #include "commands.h"
 #include "settings.h"
@@ -30,10 +32,23 @@ MRESULT CmdAbout(HWND hwnd)
     return WinDefWindowProc(hwnd, WM_COMMAND, MPFROMSHORT(IDM_ABOUT), 0);
 }
 
+/* "File - ", the name and the ending: 7 + 79 + 11 characters and the terminator. */
+static VOID ShowFileFailure(HWND hwnd, PCSZ pszEnding)
+{
+    CHAR szText[98];
+
+    strcpy(szText, "File - ");
+    strcat(szText, szFileName);
+    strcat(szText, pszEnding);
+    WinMessageBox(HWND_DESKTOP, hwnd, szText, pszCaption, 0, MB_OK | MB_ICONEXCLAMATION);
+}
+
 MRESULT CmdSave(HWND hwnd)
 {
     if (szFileName[0]) {
-        SaveValues();
+        /* A save that did not complete is told, as Save As tells it; the old file is intact. */
+        if (SaveValues())
+            ShowFileFailure(hwnd, " not saved");
         return 0;
     }
     WinMessageBox(HWND_DESKTOP, hwnd, "Needs \"A FileName\" Use Save As.", pszCaption, 0, MB_OK | MB_ICONASTERISK);
