@@ -50,8 +50,10 @@ MRESULT EXPENTRY pulldownWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp
     Desktop& d = *Desktop::get();
     Window* w = d.find(hwnd);
     if (!w) return 0;
+    auto* pd = w->controlAs<PulldownData>();
+    // A screen of another size leaves the menu where it no longer belongs: close it.
+    if (msg == WM_SYSVALUECHANGED && pd && pd->session && SHORT1FROMMP(mp1) == SV_CXSCREEN) pd->session->end();
     if (msg == WM_PAINT) {
-        auto* pd = w->controlAs<PulldownData>();
         if (pd && pd->session && !pd->session->done() && pd->level < pd->session->depth()) {
             paintPulldown(d, *w, *pd->session, pd->level);
         } else {

@@ -44,6 +44,8 @@ MenuSession::~MenuSession() { close(); }
 
 void MenuSession::enterBar(int item, bool openPulldown) {
     if (!onBar() || done_) return;
+    // Only F10 or Alt alone leaves the user not yet in the menu (see key()).
+    navigated_ = openPulldown;
     setHighlight(0, item);
     if (item < 0) done_ = true;
     else if (openPulldown) choose(0, item);
@@ -51,6 +53,7 @@ void MenuSession::enterBar(int item, bool openPulldown) {
 
 void MenuSession::openPopup(Point at) {
     if (onBar() || done_) return;
+    navigated_ = true;
     MenuLevel& root = levels_[0];
     const MenuMetrics m = d_.look().menuMetrics(d_.font().info(), int(d_.sysValues().get(SV_CYMENU)));
     layoutPulldown(d_.font(), m, *root.items, root.layout);

@@ -27,8 +27,9 @@ void MenuSession::key(MPARAM mp1, MPARAM mp2) {
         navigated_ = true;
         return;
     }
-    // Shortcuts, function keys, and anything typed straight after entering (Alt held for
-    // Alt+F4, say) are not the menu's: it closes and they go on as if it had never opened.
+    // Shortcuts, function keys, and anything typed straight after F10 or Alt (Alt held for
+    // Alt+F4, say, or AltGr typing a character) are not the menu's: it closes and they go on
+    // as if it had never opened.
     const bool shortcut = (mods & (KC_CTRL | KC_ALT)) || (virtualKey && vk >= VK_F1 && vk <= VK_F12);
     if (shortcut || !navigated_) {
         pending_ = QMSG{};

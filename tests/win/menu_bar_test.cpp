@@ -59,6 +59,19 @@ TEST_F(MenuBarTest, SetItemAttrChangesTheMaskedBitsOfAnItemInASubmenu) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMCOUNT, 0, 0)), 4);
 }
 
+TEST_F(MenuBarTest, SetItemTextRelaysTheBarAndQueryItemTextReadsItBack) {
+    const int exitBefore = column(kBarRow, "Exit");
+    static CHAR text[] = "~Colours";
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(2), MPFROMP(text))), TRUE);
+    hd.pump();
+    EXPECT_EQ(column(kBarRow, "Background"), -1);
+    EXPECT_EQ(column(kBarRow, "Exit"), exitBefore - 3);
+    char buffer[6];
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMTEXT, MPFROM2SHORT(2, sizeof buffer), MPFROMP(buffer))), 5);
+    EXPECT_STREQ(buffer, "~Colo");
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMTEXTLENGTH, MPFROMSHORT(24), 0)), 13);  // "~Black\tCtrl+B"
+}
+
 TEST_F(MenuBarTest, CheckMarkFollowsSetItemAttrAlsoWhileThePulldownIsOpen) {
     auto checkedRow = [](const std::string& screen, const char* label) {
         for (int y = 0; y < 25; ++y) {

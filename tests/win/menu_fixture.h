@@ -157,8 +157,9 @@ protected:
     vx::Desktop& d() { return hd.desktop(); }
     bool inMenuMode() { return !d().isDescendant(d().focus(), frame); }
 
-    // Plays the steps; returns the screen after each. Menu mode left open at the end is
-    // closed with Esc (and counted as a failure) rather than left to hang up the desktop.
+    // Plays the steps; returns the screen after each (its text, on cells). Menu mode left open
+    // at the end is closed with Esc (and counted as a failure) rather than left to hang up
+    // the desktop.
     std::vector<std::string> play(std::vector<Step> steps) {
         std::vector<std::string> screens;
         std::size_t next = 0;
@@ -170,7 +171,7 @@ protected:
             ++next;
         };
         hd.presenter().onIdle = [&](vx::HeadlessPresenter& p) {
-            screens.push_back(hd.screenText());
+            screens.push_back(d().cells() ? hd.screenText() : std::string());
             if (next < steps.size()) {
                 feed(p);
             } else if (inMenuMode() && strayEscapes < 10) {

@@ -90,6 +90,16 @@ TEST_F(MenuKeyboardTest, ShortcutsTypedInMenuModeCloseItAndStillWork) {
     EXPECT_EQ(received()[0].msg, WM_CLOSE);
 }
 
+TEST_F(MenuKeyboardTest, AShutdownRequestClosesTheMenuAndIsLeftForTheProgram) {
+    InputEvent close;
+    close.type = InputEvent::Type::CloseRequest;
+    hd.presenter().push(close);
+    EXPECT_TRUE(vx::menuBarKey(d(), menu, 'f'));
+    EXPECT_FALSE(inMenuMode());
+    EXPECT_FALSE(hd.pump());  // the quit is still there for the program's own loop
+    EXPECT_TRUE(received().empty());
+}
+
 TEST_F(MenuKeyboardTest, AnAltLetterWithoutAMenuItemIsLeftForOthers) {
     EXPECT_FALSE(vx::menuBarKey(d(), menu, 'q'));
     EXPECT_FALSE(inMenuMode());

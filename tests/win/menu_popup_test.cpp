@@ -16,8 +16,10 @@ TEST_F(MenuPopupTest, TrackPopupMenuDeliversTheChoiceToItsOwner) {
     auto sys = [](USHORT id, const char* text, USHORT attribute = 0) {
         return item(id, text, MIS_TEXT | MIS_SYSCOMMAND, attribute);
     };
-    const std::vector<MenuItem> items{sys(SC_RESTORE, "~Restore", MIA_DISABLED), sys(SC_MOVE, "~Move"),
-                                      sys(SC_SIZE, "~Size"), item(0xFFFF, "", MIS_SEPARATOR), item(77, "~Other")};
+    const std::vector<MenuItem> items{
+        sys(SC_RESTORE, "~Restore", MIA_DISABLED), sys(SC_MOVE, "~Move"), sys(SC_SIZE, "~Size"),
+        item(0xFFFF, "", MIS_SEPARATOR), item(77, "~Other"),
+        item(80, "~Cascade", MIS_TEXT | MIS_SUBMENU, 0, {item(90, "~Deep"), item(91, "~Far")})};
     struct Case {
         const char* name;
         std::vector<InputEvent> keys;
@@ -25,8 +27,15 @@ TEST_F(MenuPopupTest, TrackPopupMenuDeliversTheChoiceToItsOwner) {
     } cases[] = {
         {"a letter", {letter('s')}, WM_SYSCOMMAND, SC_SIZE},
         {"Enter takes the first enabled item", {keyDown(Key::Enter)}, WM_SYSCOMMAND, SC_MOVE},
-        {"Up wraps to the last item", {keyDown(Key::Up), keyDown(Key::Enter)}, WM_COMMAND, 77},
+        {"Up wraps to the last item that gives a command", {keyDown(Key::Up), keyDown(Key::Up), keyDown(Key::Enter)},
+         WM_COMMAND, 77},
         {"a disabled item's letter, then Esc", {letter('r'), keyDown(Key::Escape)}, 0, 0},
+        {"an unknown letter leaves the menu open", {letter('z'), keyDown(Key::Escape)}, 0, 0},
+        {"letters into a cascade", {letter('c'), letter('f')}, WM_COMMAND, 91},
+        {"Right opens a cascade", {keyDown(Key::End), keyDown(Key::Right), keyDown(Key::Enter)}, WM_COMMAND, 90},
+        {"Left and Esc close only the cascade",
+         {letter('c'), keyDown(Key::Left), letter('c'), keyDown(Key::Escape), keyDown(Key::Up), keyDown(Key::Enter)},
+         WM_COMMAND, 77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,6 +70,15 @@ TEST_F(MenuPopupTest, TheSystemMenuButtonOpensTheSystemMenu) {
     int row = rowWith(screens[0], "Close");
     ASSERT_GT(row, 0);
     play({{{keyDown(Key::Space, vx::ModAlt, U' '), press(4, row), release(4, row)}}});
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_EQ(received()[0].msg, WM_CLOSE);
+}
+
+TEST_F(MenuPopupTest, ADoubleClickOnTheSystemMenuButtonStillCloses) {
+    // The first click opens the menu; the second, a double click, reaches the button under it.
+    WinSetSysValue(HWND_DESKTOP, SV_DBLCLKTIME, 5000);
+    play({{{press(1, 1), release(1, 1), press(1, 1), release(1, 1)}}});
+    EXPECT_FALSE(inMenuMode());
     ASSERT_EQ(received().size(), 1u);
     EXPECT_EQ(received()[0].msg, WM_CLOSE);
 }
