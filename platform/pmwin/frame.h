@@ -37,6 +37,8 @@ void openSystemMenu(Desktop& d, HWND frame);
 // Border thickness of a frame, by its flags.
 Size frameBorder(Desktop& d, ULONG createFlags);
 bool frameTranslateAccel(Desktop& d, HWND frame, QMSG& msg);
+// The frame's icon scaled into a square of `side` with its top left at `at` (raster only).
+void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side);
 
 }  // namespace vx
 

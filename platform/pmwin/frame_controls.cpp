@@ -1,4 +1,5 @@
 // The title bar, the minimize and maximize buttons and the system menu button of a frame.
+#include "control_paint.h"
 #include "frame.h"
 #include "system_classes.h"
 
@@ -26,10 +27,9 @@ MRESULT EXPENTRY titleBarWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp
     if (!w) return 0;
     switch (msg) {
         case WM_PAINT: {
-            HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            ControlPaint paint(d, *w);
+            Painter& p = paint.painter();
             d.look().drawTitleBar(p, w->text, frameActive(d, hwnd));
-            d.releasePS(hps);
             return 0;
         }
         case WM_BUTTON1DOWN:
@@ -68,8 +68,8 @@ MRESULT EXPENTRY minMaxWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             w->control = std::make_unique<MinMaxData>();
             return 0;
         case WM_PAINT: {
-            HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            ControlPaint paint(d, *w);
+            Painter& p = paint.painter();
             int x = 0;
             if (hasMin) {
                 d.look().drawFrameButton(p, {0, 0, half, w->cy}, FrameButton::Minimize, md && md->pressed == 1);
@@ -79,7 +79,6 @@ MRESULT EXPENTRY minMaxWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
                 d.look().drawFrameButton(p, {x, 0, w->cx, w->cy},
                                          fd->maximized ? FrameButton::Restore : FrameButton::Maximize,
                                          md && md->pressed == 2);
-            d.releasePS(hps);
             return 0;
         }
         case WM_BUTTON1DOWN:
@@ -113,24 +112,14 @@ MRESULT EXPENTRY sysMenuButtonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPAR
     if (!w) return 0;
     switch (msg) {
         case WM_PAINT: {
-            HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            ControlPaint paint(d, *w);
+            Painter& p = paint.painter();
             d.look().drawSysMenuButton(p, frameActive(d, hwnd), false);
-            if (FrameData* fd = frameData(d, w->parent); fd && !d.cells() && fd->iconSize && w->cy >= 16) {
+            if (FrameData* fd = frameData(d, w->parent); fd && !d.cells() && w->cy >= 16) {
                 // The program's icon, shrunk to the button, where the look has room for it.
-                int n = fd->iconSize, side = std::min(w->cx, w->cy) - 4;
-                int ox = (w->cx - side) / 2, oy = (w->cy - side) / 2;
-                for (int y = 0; y < side; ++y)
-                    for (int x = 0; x < side; ++x) {
-                        std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
-                        Rect px{ox + x, oy + y, ox + x + 1, oy + y + 1};
-                        if (fd->iconInvert[i])
-                            p.invert(px);
-                        else if (fd->iconArgb[i] >> 24)
-                            p.fill(px, fd->iconArgb[i] & 0xFFFFFF);
-                    }
+                int side = std::min(w->cx, w->cy) - 4;
+                drawFrameIcon(p, *fd, {(w->cx - side) / 2, (w->cy - side) / 2}, side);
             }
-            d.releasePS(hps);
             return 0;
         }
         case WM_BUTTON1DOWN:

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "control_paint.h"
+#include "control_paint.h"
 #include "frame.h"
 
 namespace vx {
@@ -31,27 +33,14 @@ int edgesAt(Desktop& d, const Window& f, int x, int yTop) {
 }
 
 void paintFrame(Desktop& d, Window& f, FrameData& fd) {
-    HPS hps = d.beginPaint(f, nullptr);
-    PresentationSpace* ps = d.ps(hps);
-    Painter p(*ps);
+    ControlPaint paint(d, f);
+    Painter& p = paint.painter();
     if (fd.minimized) {
         Rect r = p.bounds();
         p.fill(r, d.look().desktopColour());
-        int n = fd.iconSize;
-        if (n && !fd.iconArgb.empty() && !d.cells()) {
-            int ox = (r.width() - n) / 2, oy = 0;
-            Rect scr = ps->frame();
-            for (int y = 0; y < n; ++y)
-                for (int x = 0; x < n; ++x) {
-                    std::uint32_t px = fd.iconArgb[std::size_t(y) * n + x];
-                    Rect cell{ox + x, oy + y, ox + x + 1, oy + y + 1};
-                    if (fd.iconInvert[std::size_t(y) * n + x])
-                        p.invert(cell);
-                    else if (px >> 24)
-                        p.fill(cell, px & 0xFFFFFF);
-                }
-            (void)scr;
-        } else if (d.cells()) {
+        if (!d.cells()) {
+            drawFrameIcon(p, fd, {(r.width() - fd.iconSize) / 2, 0}, fd.iconSize);
+        } else {
             p.cell(r.width() / 2 - 1, 0, U'▛', 0xFFFFFF, 0x000080);
             p.cell(r.width() / 2, 0, U'▜', 0xFFFFFF, 0x000080);
         }
@@ -73,7 +62,6 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
             p.fill(corner, d.look().dialogColour());
         }
     }
-    d.releasePS(hps);
 }
 
 }  // namespace
@@ -81,6 +69,20 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
 void minimizeFrame(Desktop& d, HWND h);
 void maximizeFrame(Desktop& d, HWND h);
 void restoreFrame(Desktop& d, HWND h);
+
+void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side) {
+    const int n = fd.iconSize;
+    if (!n || side <= 0 || fd.iconArgb.size() != std::size_t(n) * n) return;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
+            Rect px{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1};
+            if (fd.iconInvert[i])
+                p.invert(px);
+            else if (fd.iconArgb[i] >> 24)
+                p.fill(px, fd.iconArgb[i] & 0xFFFFFF);
+        }
+}
 
 MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     Desktop& d = *Desktop::get();

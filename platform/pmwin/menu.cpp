@@ -1,4 +1,5 @@
 // The menu bar control, its messages, and the ways into menu mode.
+#include "control_paint.h"
 #include "menu.h"
 
 #include <cstring>
@@ -17,8 +18,8 @@ MenuMetrics metricsOf(Desktop& d) {
 }
 
 void paintBar(Desktop& d, Window& w, MenuBarData& m) {
-    HPS hps = d.beginPaint(w, nullptr);
-    Painter p(*d.ps(hps));
+    ControlPaint paint(d, w);
+    Painter& p = paint.painter();
     const Look& look = d.look();
     look.drawMenuBar(p);
     const BarLayout& layout = barLayout(d, m, w.cx);
@@ -40,7 +41,6 @@ void paintBar(Desktop& d, Window& w, MenuBarData& m) {
         look.drawMenuBarItem(p, r, il);
     }
     if (!layout.separator.empty()) look.drawMenuBarSeparator(p, layout.separator);
-    d.releasePS(hps);
 }
 
 // Menu mode on a bar, entered at an item or by a mouse press (`press` set).
@@ -179,8 +179,7 @@ MRESULT EXPENTRY menuWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
             if (m) {
                 paintBar(d, *w, *m);
             } else {
-                HPS hps = d.beginPaint(*w, nullptr);
-                d.releasePS(hps);
+                WinDefWindowProc(hwnd, msg, mp1, mp2);
             }
             return 0;
         case WM_BUTTON1DOWN:

@@ -1,6 +1,7 @@
 // The window of a pull-down: a framed column of items above everything else.
 #include <algorithm>
 
+#include "control_paint.h"
 #include "menu_items.h"
 #include "menu_session.h"
 
@@ -16,8 +17,8 @@ struct PulldownData final : ControlData {
 };
 
 void paintPulldown(Desktop& d, Window& w, const MenuSession& s, std::size_t level) {
-    HPS hps = d.beginPaint(w, nullptr);
-    Painter p(*d.ps(hps));
+    ControlPaint paint(d, w);
+    Painter& p = paint.painter();
     const MenuLevel& lv = s.level(level);
     const PulldownLayout& layout = lv.layout;
     const Look& look = d.look();
@@ -43,7 +44,6 @@ void paintPulldown(Desktop& d, Window& w, const MenuSession& s, std::size_t leve
         il.shortcutRight = layout.shortcutRight;
         look.drawPulldownItem(p, r, il);
     }
-    d.releasePS(hps);
 }
 
 MRESULT EXPENTRY pulldownWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -57,8 +57,7 @@ MRESULT EXPENTRY pulldownWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp
         if (pd && pd->session && !pd->session->done() && pd->level < pd->session->depth()) {
             paintPulldown(d, *w, *pd->session, pd->level);
         } else {
-            HPS hps = d.beginPaint(*w, nullptr);
-            d.releasePS(hps);
+            WinDefWindowProc(hwnd, msg, mp1, mp2);
         }
         return 0;
     }

@@ -1,6 +1,7 @@
 // WinMessageBox: a modal box with a text, an icon and a row of buttons.
 #include <algorithm>
 
+#include "control_paint.h"
 #include "frame.h"
 #include "system_classes.h"
 
@@ -73,8 +74,8 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
     auto* m = w->controlAs<MessageBoxData>();
     switch (msg) {
         case WM_PAINT: {
-            HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            ControlPaint paint(d, *w);
+            Painter& p = paint.painter();
             p.fill(p.bounds(), d.look().dialogColour());
             if (m) {
                 const FontInfo& fi = p.font();
@@ -89,7 +90,6 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
                     y += unit;
                 }
             }
-            d.releasePS(hps);
             return 0;
         }
         case WM_COMMAND:

@@ -1,4 +1,5 @@
 // The push button control.
+#include "control_paint.h"
 #include "desktop.h"
 #include "system_classes.h"
 
@@ -30,8 +31,8 @@ MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             w->control = std::make_unique<ButtonData>();
             return 0;
         case WM_PAINT: {
-            HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            ControlPaint paint(d, *w);
+            Painter& p = paint.painter();
             ButtonLook look;
             look.text = w->text;
             look.isDefault = (w->style & kDefaultStyle) != 0;
@@ -39,7 +40,6 @@ MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             look.focused = d.focus() == hwnd;
             look.enabled = w->enabled();
             d.look().drawPushButton(p, look);
-            d.releasePS(hps);
             return 0;
         }
         case WM_SETFOCUS:
@@ -81,11 +81,10 @@ MRESULT EXPENTRY staticWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
     Window* w = d.find(hwnd);
     if (!w) return 0;
     if (msg == WM_PAINT) {
-        HPS hps = d.beginPaint(*w, nullptr);
-        Painter p(*d.ps(hps));
+        ControlPaint paint(d, *w);
+        Painter& p = paint.painter();
         p.fill(p.bounds(), d.look().dialogColour());
         p.text(0, p.font().ascender, w->text, d.look().dialogTextColour(), true);
-        d.releasePS(hps);
         return 0;
     }
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -96,10 +95,9 @@ MRESULT EXPENTRY desktopWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2
     Window* w = d.find(hwnd);
     if (!w) return 0;
     if (msg == WM_PAINT) {
-        HPS hps = d.beginPaint(*w, nullptr);
-        Painter p(*d.ps(hps));
+        ControlPaint paint(d, *w);
+        Painter& p = paint.painter();
         p.fill(p.bounds(), d.look().desktopColour());
-        d.releasePS(hps);
         return 0;
     }
     return 0;
