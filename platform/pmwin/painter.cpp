@@ -17,6 +17,16 @@ void Painter::frame(const Rect& r, Rgb c) {
     fill({r.x1 - 1, r.y0, r.x1, r.y1}, c);
 }
 
+void Painter::dottedFrame(const Rect& r, Rgb c) {
+    if (r.empty()) return;
+    // Lit on one colour of a checkerboard, so that the dots meet evenly at the corners.
+    auto dot = [&](int x, int y) {
+        if ((x - r.x0 + y - r.y0) % 2 == 0) fill({x, y, x + 1, y + 1}, c);
+    };
+    for (int x = r.x0; x < r.x1; ++x) dot(x, r.y0), dot(x, r.y1 - 1);
+    for (int y = r.y0 + 1; y < r.y1 - 1; ++y) dot(r.x0, y), dot(r.x1 - 1, y);
+}
+
 void Painter::bevel(const Rect& r, bool raised, Rgb light, Rgb dark) {
     if (r.empty()) return;
     Rgb tl = raised ? light : dark, br = raised ? dark : light;

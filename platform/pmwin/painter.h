@@ -20,6 +20,8 @@ public:
     void invert(const Rect& r);
     // An outline one unit wide.
     void frame(const Rect& r, Rgb c);
+    // An outline of every other pixel, as a focus mark, starting lit at the top left.
+    void dottedFrame(const Rect& r, Rgb c);
     // Raised or sunken edges of a button or field (raster).
     void bevel(const Rect& r, bool raised, Rgb light, Rgb dark);
     // Text with its baseline at y; '~' marks a mnemonic when `mnemonics` is set. Returns the width.

@@ -50,8 +50,8 @@ void SysValues::reset(Kind kind, int w, int h) {
         define(SV_CYMINMAXBUTTON, 1, 1, 2);
         define(SV_CYMENU, 1, 1, 2);
     } else {
-        define(SV_CXSIZEBORDER, 4, 1, 16);
-        define(SV_CYSIZEBORDER, 4, 1, 16);
+        define(SV_CXSIZEBORDER, 6, 1, 16);
+        define(SV_CYSIZEBORDER, 6, 1, 16);
         define(SV_CXBORDER, 1, 1, 4);
         define(SV_CYBORDER, 1, 1, 4);
         define(SV_CXDLGFRAME, 4, 1, 16);

@@ -1,0 +1,130 @@
+// The raster look's message box icons, drawn by code for a 32-pixel square: a question mark
+// on a navy disc, an exclamation mark in a yellow triangle, an "i" on a white disc and a red
+// stop sign.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "look_raster.h"
+
+namespace vx {
+
+using namespace raster;
+
+namespace {
+
+constexpr Rgb kYellow = 0xFFFF00, kRed = 0xFF0000, kDarkRed = 0x800000;
+
+// The icon's square, and the size of one mask cell in it.
+struct IconBox {
+    int x0, y0, n, cell;
+    double cx() const { return x0 + n / 2.0; }
+    double cy() const { return y0 + n / 2.0; }
+};
+
+// One row of a shape, from the centre out by `half` on both sides.
+void span(Painter& p, const IconBox& b, int y, double half, Rgb c) {
+    if (half <= 0) return;
+    int x0 = int(std::lround(b.cx() - half)), x1 = int(std::lround(b.cx() + half));
+    p.fill({x0, y, x1, y + 1}, c);
+}
+
+void disc(Painter& p, const IconBox& b, double inset, Rgb c) {
+    double r = b.n / 2.0 - inset;
+    for (int y = b.y0; y < b.y0 + b.n; ++y) {
+        double dy = y + 0.5 - b.cy();
+        if (std::abs(dy) < r) span(p, b, y, std::sqrt(r * r - dy * dy), c);
+    }
+}
+
+// A triangle standing on its base, its tip at the top; `inset` moves every edge inwards.
+void standingTriangle(Painter& p, const IconBox& b, double inset, Rgb c) {
+    double top = b.y0 + 1.0, bottom = b.y0 + b.n - 1.0, slope = (b.n / 2.0) / (bottom - top);
+    double sideShift = inset * std::sqrt(1 + slope * slope);
+    for (int y = b.y0; y < int(bottom - inset); ++y) span(p, b, y, (y + 1 - top) * slope - sideShift, c);
+}
+
+// An octagon whose slanted sides cut 30% of each side; `inset` moves every edge inwards.
+void octagon(Painter& p, const IconBox& b, double inset, Rgb c) {
+    double half = b.n / 2.0 - inset, diagonal = b.n - 0.3 * b.n - inset * std::sqrt(2.0);
+    for (int y = b.y0; y < b.y0 + b.n; ++y) {
+        double dy = std::abs(y + 0.5 - b.cy());
+        if (dy < half) span(p, b, y, std::min(half, diagonal - dy - 0.5), c);
+    }
+}
+
+// Cells marked '#' in rows of text, the top left at (x, y).
+void mask(Painter& p, int x, int y, int cell, std::initializer_list<std::string_view> rows, Rgb c) {
+    for (std::string_view row : rows) {
+        for (std::size_t i = 0; i < row.size();) {
+            std::size_t j = i;
+            while (j < row.size() && row[j] == '#') ++j;
+            if (j > i) p.fill({x + int(i) * cell, y, x + int(j) * cell, y + cell}, c);
+            i = std::max(j, i + 1);
+        }
+        y += cell;
+    }
+}
+
+// A mask of the given size in cells, centred on the icon and moved down by `down` cells.
+void centredMask(Painter& p, const IconBox& b, int w, int h, int down, std::initializer_list<std::string_view> rows,
+                 Rgb c) {
+    mask(p, b.x0 + (b.n - w * b.cell) / 2, b.y0 + (b.n - h * b.cell) / 2 + down * b.cell, b.cell, rows, c);
+}
+
+void question(Painter& p, const IconBox& b) {
+    disc(p, b, 0, kDark);
+    disc(p, b, 1, kActive);
+    centredMask(p, b, 12, 16, 0,
+                {"...######...", "..########..", ".####..####.", ".###....###.", "........###.", ".......####.",
+                 "......####..", ".....####...", "....####....", "....####....", "....####....", "............",
+                 "............", "....####....", "....####....", "....####...."},
+                kLight);
+}
+
+void warning(Painter& p, const IconBox& b) {
+    standingTriangle(p, b, 0, kDark);
+    standingTriangle(p, b, 1.5, kYellow);
+    centredMask(p, b, 4, 17, 4,
+                {".##.", "####", "####", "####", "####", "####", "####", ".##.", ".##.", ".##.", ".##.", "....",
+                 "....", ".##.", "####", "####", ".##."},
+                kDark);
+}
+
+void information(Painter& p, const IconBox& b) {
+    disc(p, b, 0, kDark);
+    disc(p, b, 1, kLight);
+    centredMask(p, b, 8, 14, 0,
+                {"..####..", "..####..", "..####..", "........", "........", "#####...", "..####..", "..####..",
+                 "..####..", "..####..", "..####..", "..####..", "########", "########"},
+                kActive);
+}
+
+void stop(Painter& p, const IconBox& b) {
+    octagon(p, b, 0, kDarkRed);
+    octagon(p, b, 1, kRed);
+    octagon(p, b, 2, kLight);
+    octagon(p, b, 3, kRed);
+    centredMask(p, b, 23, 7, 0,
+                {".###..#####..###..####.", "#...#...#...#...#.#...#", "#.......#...#...#.#...#",
+                 ".###....#...#...#.####.", "....#...#...#...#.#....", "#...#...#...#...#.#....",
+                 ".###....#....###..#...."},
+                kLight);
+}
+
+}  // namespace
+
+void RasterLook::drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const {
+    int n = std::min(r.width(), r.height());
+    if (n < 8) return;
+    IconBox b{r.x0 + (r.width() - n) / 2, r.y0 + (r.height() - n) / 2, n, std::max(1, n / 32)};
+    switch (icon) {
+        case MessageIcon::Question: question(p, b); break;
+        case MessageIcon::Warning: warning(p, b); break;
+        case MessageIcon::Information: information(p, b); break;
+        case MessageIcon::Error: stop(p, b); break;
+        case MessageIcon::None: break;
+    }
+}
+
+}  // namespace vx
