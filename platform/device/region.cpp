@@ -113,6 +113,25 @@ void Region::add(const Rect& r) {
         for (std::size_t i = have; i < size_;)
             if (cutAt(i, old)) ++i;
     }
+    // A piece that continues an old rectangle along a whole edge joins it, so that cells
+    // or runs drawn one after another stay one rectangle.
+    for (std::size_t i = have; i < size_;) {
+        Rect p = data()[i];
+        bool joined = false;
+        for (std::size_t h = 0; h < have && !joined; ++h) {
+            Rect& e = data()[h];
+            bool column = e.x0 == p.x0 && e.x1 == p.x1 && (e.y1 == p.y0 || e.y0 == p.y1);
+            bool row = e.y0 == p.y0 && e.y1 == p.y1 && (e.x1 == p.x0 || e.x0 == p.x1);
+            if (column || row) {
+                e = e.unite(p);
+                joined = true;
+            }
+        }
+        if (joined)
+            removeAt(i);
+        else
+            ++i;
+    }
 }
 
 void Region::add(const Region& r) {

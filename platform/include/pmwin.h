@@ -508,6 +508,16 @@ BOOL WinDrawText(HPS hps, SHORT cchText, PCH lpchText, PRECTL prcl, LONG clrFore
 #define DT_MNEMONIC 0x2000
 #define DT_ERASERECT 0x8000
 
+/* The text cursor */
+#define CURSOR_SOLID 0x0000
+#define CURSOR_HALFTONE 0x0001
+#define CURSOR_FRAME 0x0002
+#define CURSOR_FLASH 0x0004
+#define CURSOR_SETPOS 0x8000
+BOOL WinCreateCursor(HWND hwnd, SHORT x, SHORT y, SHORT cx, SHORT cy, USHORT fs, PRECTL prclClip);
+BOOL WinDestroyCursor(HWND hwnd);
+BOOL WinShowCursor(HWND hwnd, BOOL fShow);
+
 /* Message boxes, alarms */
 USHORT WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, USHORT idWindow, USHORT flStyle);
 BOOL WinAlarm(HWND hwndDesktop, USHORT rgfType);

@@ -1,7 +1,6 @@
 #pragma once
 // The desktop: the one object that holds the whole window system of the process.
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cursor.h"
 #include "device.h"
 #include "font.h"
 #include "handle_table.h"
@@ -55,6 +55,7 @@ public:
     const Font& font() const { return *font_; }
     const Look& look() const { return *look_; }
     SysValues& sysValues() { return sysValues_; }
+    TextCursor& cursor() { return cursor_; }
     bool cells() const { return device_->surface->kind() == Surface::Kind::Cells; }
     DesktopStats& stats() { return stats_; }
 
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<Font> font_;
     std::unique_ptr<Look> look_;
     SysValues sysValues_;
+    TextCursor cursor_;
     HandleTable<Window> windows_{8};
     HandleTable<PresentationSpace> spaces_{1};
     // Few spaces are open at once: a flat list is quicker than a map and never allocates
@@ -139,7 +141,9 @@ private:
     // Released spaces, kept for the next paint.
     std::vector<std::unique_ptr<PresentationSpace>> spacePool_;
     std::map<std::string, std::unique_ptr<WindowClass>> classes_;
-    std::deque<QMSG> queue_;
+    // A vector rather than a deque: a deque frees and allocates blocks as messages pass
+    // through it, a vector keeps its room. The queue is short, so taking from the front is cheap.
+    std::vector<QMSG> queue_;
     std::vector<Timer> timers_;
     std::chrono::steady_clock::time_point start_;
     HWND focus_ = 0;

@@ -187,7 +187,8 @@ Region Desktop::scrollWindow(Window& w, int dx, int dy, const Rect& scroll, cons
     }
 
     uncovered.translate(-sr.x0, -sr.y0);
-    if (invalidateUncovered) invalidate(w, uncovered, false);
+    // Already inside the visible region, it joins the update region as it is.
+    if (invalidateUncovered) w.update.add(uncovered);
     return uncovered;
 }
 

@@ -68,7 +68,7 @@ bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {
         fireTimers();
         if (!queue_.empty()) {
             out = queue_.front();
-            if (remove) queue_.pop_front();
+            if (remove) queue_.erase(queue_.begin());
             if (remove && out.msg == WM_CHAR && translateAccelerator(out)) continue;
             return true;
         }

@@ -31,6 +31,20 @@ namespace {
 
 void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), false); }
 
+// While the slider is dragged it is drawn where the mouse holds it.
+SHORT shownPos(const ScrollBarData& s) { return s.pressedPart == 3 ? s.trackPos : s.pos; }
+
+// A new position changes only the stretch of track between the old and the new slider;
+// scrolling line by line would otherwise repaint the whole bar at every step.
+void repaintSliderMove(Desktop& d, Window& w, const ScrollBarData& s, const ScrollBarGeometry& before,
+                       const ScrollBarGeometry& after) {
+    if (before.sliderStart == after.sliderStart && before.sliderLength == after.sliderLength) return;
+    int from = std::min(before.sliderStart, after.sliderStart);
+    int to = std::max(before.sliderStart + before.sliderLength, after.sliderStart + after.sliderLength);
+    Rect band = s.vertical ? Rect{0, from, w.cx, to} : Rect{from, 0, to, w.cy};
+    d.invalidate(w, Region(band), false);
+}
+
 }  // namespace
 
 MRESULT scrollBarInput(Desktop& d, Window& w, ScrollBarData& s, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -51,8 +65,7 @@ MRESULT EXPENTRY scrollBarWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM m
             HPS hps = d.beginPaint(*w, nullptr);
             Painter p(*d.ps(hps));
             if (s) {
-                SHORT shown = s->pressedPart == 3 ? s->trackPos : s->pos;
-                ScrollBarGeometry g = scrollBarGeometry(d, *w, *s, shown);
+                ScrollBarGeometry g = scrollBarGeometry(d, *w, *s, shownPos(*s));
                 ScrollBarLook look;
                 look.vertical = s->vertical;
                 look.enabled = w->enabled() && s->last > s->first;
@@ -73,11 +86,13 @@ MRESULT EXPENTRY scrollBarWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM m
             s->pos = std::clamp(SHORT(SHORT1FROMMP(mp1)), s->first, s->last);
             repaint(d, *w);
             return TRUE;
-        case SBM_SETPOS:
+        case SBM_SETPOS: {
             if (!s) return FALSE;
+            ScrollBarGeometry before = scrollBarGeometry(d, *w, *s, shownPos(*s));
             s->pos = std::clamp(SHORT(SHORT1FROMMP(mp1)), s->first, s->last);
-            repaint(d, *w);
+            repaintSliderMove(d, *w, *s, before, scrollBarGeometry(d, *w, *s, shownPos(*s)));
             return TRUE;
+        }
         case SBM_QUERYPOS:
             return s ? MRFROMSHORT(s->pos) : 0;
         case SBM_QUERYRANGE:

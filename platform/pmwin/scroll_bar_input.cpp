@@ -134,13 +134,17 @@ MRESULT repeat(Desktop& d, Window& w, ScrollBarData& s) {
         d.stopTimer(w.hwnd, kRepeatTimer);
         return 0;
     }
-    if (!s.repeating) {
-        s.repeating = true;
-        d.startTimer(w.hwnd, kRepeatTimer, int(d.sysValues().get(SV_SCROLLRATE)));
-    }
     // Only while the mouse stays on the part it pressed; a page area ends under the slider.
+    HWND bar = w.hwnd;
+    bool first = !s.repeating;
+    s.repeating = true;
     ScrollBarGeometry g = scrollBarGeometry(d, w, s, s.pos);
-    if (partAt(g, alongBar(w, s, s.mouseX, s.mouseY)) == s.pressedPart) report(d, w.hwnd, command, s.pos);
+    if (partAt(g, alongBar(w, s, s.mouseX, s.mouseY)) == s.pressedPart && !report(d, bar, command, s.pos)) return 0;
+    // After the first repeat the bar goes on at the scroll rate, as it is set now.
+    Window* after = d.find(bar);
+    auto* held = after ? after->controlAs<ScrollBarData>() : nullptr;
+    if (first && held && held->pressedPart != None)
+        d.startTimer(bar, kRepeatTimer, int(d.sysValues().get(SV_SCROLLRATE)));
     return 0;
 }
 

@@ -14,8 +14,11 @@ void Desktop::sysValueChanged(SHORT id) {
             for (HWND h : tops) send(h, WM_SYSVALUECHANGED, MPFROMSHORT(id), 0);
             break;
         }
+        case SV_CURSORRATE:
+            cursor_.rateChanged(*this);
+            break;
         default:
-            // The others are read where they are used: mouse, timers and alarms.
+            // The others are read where they are used: mouse, scroll bar repeat and alarms.
             break;
     }
 }

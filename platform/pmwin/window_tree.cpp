@@ -69,6 +69,7 @@ void Desktop::destroyTree(HWND h) {
             ++it;
         }
     }
+    if (cursor_.window() == h) cursor_.destroy(*this, h);
     if (focus_ == h) focus_ = 0;
     if (active_ == h) active_ = 0;
     if (capture_ == h) capture_ = 0;

@@ -1,0 +1,150 @@
+// Scrolling the table: what a line step, a page step and a full repaint of a 25-row window
+// cost, in system-value queries, rows drawn, heap allocations, instructions and time, and
+// the bytes a terminal receives for them, beside what `less` writes for one line.
+//
+//   scroll_bench [Google Benchmark options]
+//
+// The run fails when a line step allocates or draws or queries more than two rows: those are
+// exact counts. Instructions (counted by callgrind, where it is installed) and times are
+// reported beside each other, with the ratio of a line step to a full repaint.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "scroll_steps.h"
+#include "tty_bytes.h"
+
+namespace {
+
+using bench::Screen;
+using bench::Step;
+
+void BM_Step(benchmark::State& state, Screen screen, Step step) {
+    bench::ProgramSession session(screen, bench::kClientRows);
+    if (!session.opened()) {
+        state.SkipWithError("no desktop");
+        return;
+    }
+    bench::StepDriver next(session, step);
+    for (int i = 0; i < 4; ++i) next();
+    vx::DesktopStats before = session.desktop().stats();
+    for (auto _ : state) next();
+    vx::DesktopStats after = session.desktop().stats();
+    // Allocations are counted in the summary: the benchmark library allocates in this loop too.
+    using C = benchmark::Counter;
+    state.counters["queries"] = C(double(after.sysValueQueries - before.sysValueQueries), C::kAvgIterations);
+    state.counters["rows"] = C(double(after.textRuns - before.textRuns) / 3, C::kAvgIterations);
+}
+
+BENCHMARK_CAPTURE(BM_Step, cells_line, Screen::Cells, Step::Line);
+BENCHMARK_CAPTURE(BM_Step, cells_page, Screen::Cells, Step::Page);
+BENCHMARK_CAPTURE(BM_Step, cells_full, Screen::Cells, Step::FullRepaint);
+BENCHMARK_CAPTURE(BM_Step, pixels_line, Screen::Raster, Step::Line);
+BENCHMARK_CAPTURE(BM_Step, pixels_page, Screen::Raster, Step::Page);
+BENCHMARK_CAPTURE(BM_Step, pixels_full, Screen::Raster, Step::FullRepaint);
+
+constexpr int kCountedSteps = 20;
+
+// Run under callgrind with collection off: counts only the steps themselves.
+int countInstructionsChild(const char* what) {
+    Screen screen = std::strncmp(what, "cells", 5) == 0 ? Screen::Cells : Screen::Raster;
+    Step step = std::strstr(what, "full") ? Step::FullRepaint : Step::Line;
+    bench::ProgramSession session(screen, bench::kClientRows);
+    if (!session.opened()) return 1;
+    bench::StepDriver next(session, step);
+    for (int i = 0; i < 4; ++i) next();
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < kCountedSteps; ++i) next();
+    CALLGRIND_TOGGLE_COLLECT;
+    return 0;
+}
+
+// Instructions per step as callgrind counts them; 0 when callgrind is not there.
+double instructionsPerStep(const std::string& what) {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0 || std::system("valgrind --version >/dev/null 2>&1") != 0) return 0;
+    self[n] = 0;
+    std::string log = "/tmp/vx-scroll-bench-" + std::to_string(::getpid()) + ".log";
+    std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/dev/null --log-file=" +
+                          log + " '" + self + "' --count-instructions=" + what + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    std::ifstream in(log);
+    std::string line;
+    double collected = 0;
+    while (std::getline(in, line)) {
+        auto at = line.find("Collected : ");
+        if (at != std::string::npos) collected = std::atof(line.c_str() + at + 12);
+    }
+    std::remove(log.c_str());
+    return status == 0 ? collected / kCountedSteps : 0;
+}
+
+bool summary() {
+    bool ok = true;
+    std::printf("\nPer step, in a %d-row window (average of 50 steps after 4 to warm up):\n", bench::kClientRows);
+    std::printf("%-7s %-13s %8s %6s %12s %13s %10s\n", "screen", "step", "queries", "rows", "allocations",
+                "instructions", "time (us)");
+    for (Screen screen : {Screen::Cells, Screen::Raster}) {
+        double lineInstructions = 0, fullInstructions = 0, lineTime = 0, fullTime = 0;
+        for (Step step : {Step::Line, Step::Page, Step::FullRepaint}) {
+            bench::StepCost c = bench::measureStep(screen, step, 50);
+            double instructions = 0;
+            if (step != Step::Page)
+                instructions = instructionsPerStep(std::string(bench::screenName(screen)) +
+                                                   (step == Step::Line ? "-line" : "-full"));
+            if (step == Step::Line) lineInstructions = instructions, lineTime = c.microseconds;
+            if (step == Step::FullRepaint) fullInstructions = instructions, fullTime = c.microseconds;
+            char shown[32] = "-";
+            if (instructions > 0) std::snprintf(shown, sizeof shown, "%.0f", instructions);
+            std::printf("%-7s %-13s %8.2f %6.2f %12.2f %13s %10.1f\n", bench::screenName(screen),
+                        bench::stepName(step), c.sysValueQueries, c.rowsDrawn, c.heapAllocations, shown,
+                        c.microseconds);
+            if (step == Step::Line && (c.heapAllocations > 0 || c.sysValueQueries > 2 || c.rowsDrawn > 2)) {
+                std::printf("  FAILED: a line step must allocate nothing and draw and query at most two rows\n");
+                ok = false;
+            }
+        }
+        std::printf("%-7s line step / full repaint:", bench::screenName(screen));
+        if (lineInstructions > 0 && fullInstructions > 0)
+            std::printf(" %.3f of the instructions%s,", lineInstructions / fullInstructions,
+                        lineInstructions > fullInstructions / 10 ? " (above the target of 0.1)" : "");
+        else
+            std::printf(" instructions not counted (no valgrind),");
+        std::printf(" %.3f of the time\n", fullTime > 0 ? lineTime / fullTime : 0.0);
+    }
+
+    std::printf("\nBytes written to an 80x25 xterm-256color terminal:\n");
+    bench::TerminalBytes t = bench::measureProgramTerminal();
+    if (t.measured) {
+        std::printf("  vexolan first draw of the screen      %6ld\n", t.firstDraw);
+        std::printf("  vexolan line step (Down)              %6ld\n", t.lineStep);
+        std::printf("  vexolan page step (every row new)     %6ld\n", t.pageStep);
+        std::printf("  vexolan full repaint, nothing changed %6ld\n", t.unchangedRepaint);
+    } else {
+        std::printf("  vexolan: not measured (%s)\n", t.error.c_str());
+    }
+    long less = bench::measureLessLine();
+    if (less >= 0)
+        std::printf("  less, one line (j)                    %6ld\n", less);
+    else
+        std::printf("  less: not measured\n");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--count-instructions=", 21) == 0) return countInstructionsChild(argv[i] + 21);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return summary() ? 0 : 1;
+}

@@ -1,0 +1,177 @@
+#include "tty_bytes.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "program_session.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kQuietMs = 150;
+
+struct Child {
+    pid_t pid = -1;
+    int master = -1;
+};
+
+// Counts what the terminal receives until it has been quiet for `quietMs`.
+long drain(int master, int quietMs) {
+    long total = 0;
+    char buf[4096];
+    for (;;) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, quietMs) <= 0) return total;
+        ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0) return total;
+        total += n;
+    }
+}
+
+Child spawnOnPty(const std::function<void()>& child) {
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 25;
+    Child c;
+    c.pid = ::forkpty(&c.master, nullptr, nullptr, &ws);
+    if (c.pid == 0) {
+        ::setenv("TERM", "xterm-256color", 1);
+        ::unsetenv("COLORTERM");
+        child();
+        std::_Exit(0);
+    }
+    return c;
+}
+
+void finish(Child& c) {
+    if (c.pid > 0) {
+        ::kill(c.pid, SIGKILL);
+        drain(c.master, 10);
+        ::waitpid(c.pid, nullptr, 0);
+    }
+    if (c.master >= 0) ::close(c.master);
+}
+
+// The child side: the program's window on the terminal device, doing one thing per command.
+void programChild(int commands, int acks) {
+    ::setenv("PM_DISPLAY", "tty", 1);
+    ProgramSession session;
+    char ack = session.opened() ? 'r' : 'e';
+    if (::write(acks, &ack, 1) != 1 || !session.opened()) return;
+    char c;
+    while (::read(commands, &c, 1) == 1) {
+        if (c == 'd') session.key(vx::Key::Down);
+        if (c == 'p') session.key(vx::Key::PageDown);
+        if (c == 'f') session.repaintClient();
+        if (c == 'q') return;
+        if (::write(acks, &c, 1) != 1) return;
+    }
+}
+
+// Sends one command and counts what the terminal gets for it.
+long step(const Child& c, int commands, int acks, char command) {
+    if (::write(commands, &command, 1) != 1) return -1;
+    long total = 0;
+    char buf[4096];
+    for (;;) {
+        pollfd p[2] = {{c.master, POLLIN, 0}, {acks, POLLIN, 0}};
+        if (::poll(p, 2, 5000) <= 0) return -1;
+        if (p[0].revents & POLLIN) {
+            ssize_t n = ::read(c.master, buf, sizeof buf);
+            if (n > 0) total += n;
+        }
+        if (p[1].revents & POLLIN) {
+            char ack;
+            if (::read(acks, &ack, 1) != 1) return -1;
+            return total + drain(c.master, kQuietMs);
+        }
+    }
+}
+
+}  // namespace
+
+TerminalBytes measureProgramTerminal() {
+    TerminalBytes out;
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) {
+        out.error = "no pipes";
+        return out;
+    }
+    Child c = spawnOnPty([&] {
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        programChild(toChild[0], fromChild[1]);
+    });
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    if (c.pid < 0) {
+        out.error = "no pseudo-terminal";
+        return out;
+    }
+    // The first draw ends when the child says it is ready and the terminal falls quiet.
+    long first = 0;
+    char ready = 0;
+    char buf[4096];
+    for (;;) {
+        pollfd p[2] = {{c.master, POLLIN, 0}, {fromChild[0], POLLIN, 0}};
+        if (::poll(p, 2, 10000) <= 0) break;
+        if (p[0].revents & POLLIN) {
+            ssize_t n = ::read(c.master, buf, sizeof buf);
+            if (n > 0) first += n;
+        }
+        if ((p[1].revents & POLLIN) && ::read(fromChild[0], &ready, 1) == 1) break;
+    }
+    if (ready != 'r') {
+        out.error = "the terminal device did not open";
+    } else {
+        out.firstDraw = first + drain(c.master, kQuietMs);
+        out.lineStep = step(c, toChild[1], fromChild[0], 'd');
+        out.pageStep = step(c, toChild[1], fromChild[0], 'p');
+        out.unchangedRepaint = step(c, toChild[1], fromChild[0], 'f');
+        out.measured = out.lineStep >= 0 && out.pageStep >= 0 && out.unchangedRepaint >= 0;
+        if (!out.measured) out.error = "the program stopped answering";
+        char quit = 'q';
+        (void)::write(toChild[1], &quit, 1);
+    }
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    finish(c);
+    return out;
+}
+
+long measureLessLine() {
+    char path[] = "/tmp/vx-less-XXXXXX";
+    int fd = ::mkstemp(path);
+    if (fd < 0) return -1;
+    std::string text;
+    for (int i = 1; i <= 200; ++i)
+        text += "line " + std::to_string(i) + ": the quick brown fox jumps over the lazy dog, again and again\n";
+    bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    ::close(fd);
+    long bytes = -1;
+    if (written) {
+        Child c = spawnOnPty([&] {
+            ::unsetenv("LESS");
+            ::execlp("less", "less", path, static_cast<char*>(nullptr));
+        });
+        if (c.pid > 0) {
+            if (drain(c.master, 500) > 0 && ::write(c.master, "j", 1) == 1) bytes = drain(c.master, 300);
+            (void)::write(c.master, "q", 1);
+            finish(c);
+        }
+    }
+    ::unlink(path);
+    return bytes;
+}
+
+}  // namespace bench
