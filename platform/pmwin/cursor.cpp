@@ -77,16 +77,18 @@ void TextCursor::blink(Desktop& d) {
     if (hideCount_ == 0 && !hiddenForPaint_) toggle(d);
 }
 
-void TextCursor::hideForPaint(Desktop& d, HWND hwnd) {
-    if (hwnd != hwnd_ || !on_) return;
+void TextCursor::hideForPaint(Desktop& d, HWND hwnd, HPS paintSpace) {
+    if (hwnd != hwnd_ || hiddenForPaint_ || !on_) return;
     toggle(d);
     hiddenForPaint_ = true;
+    paintSpace_ = paintSpace;
 }
 
-void TextCursor::showAfterPaint(Desktop& d, HWND hwnd) {
-    if (hwnd != hwnd_ || !hiddenForPaint_) return;
+void TextCursor::paintEnded(Desktop& d, HPS paintSpace) {
+    if (!hiddenForPaint_ || paintSpace != paintSpace_) return;
     hiddenForPaint_ = false;
-    if (hideCount_ == 0) toggle(d);
+    paintSpace_ = 0;
+    if (hideCount_ == 0 && !on_) toggle(d);
 }
 
 void TextCursor::rateChanged(Desktop& d) {

@@ -15,9 +15,10 @@ public:
     bool move(Desktop& d, int x, int y);
     // The blink: called by the system's timer window.
     void blink(Desktop& d);
-    // Painting of the cursor's window takes the cursor off first and puts it back after.
-    void hideForPaint(Desktop& d, HWND hwnd);
-    void showAfterPaint(Desktop& d, HWND hwnd);
+    // Painting or scrolling the cursor's window takes the cursor off first and puts it back
+    // after, so that the paint neither covers it nor inverts it a second time.
+    void hideForPaint(Desktop& d, HWND hwnd, HPS paintSpace);
+    void paintEnded(Desktop& d, HPS paintSpace);
     // SV_CURSORRATE changed: the blink follows at once.
     void rateChanged(Desktop& d);
     bool on() const { return on_; }
@@ -31,6 +32,7 @@ private:
     Rect rect_;  // in the window, top-left coordinates
     int hideCount_ = 1;
     bool on_ = false;
+    HPS paintSpace_ = 0;
     bool hiddenForPaint_ = false;
 };
 

@@ -100,7 +100,9 @@ HPS Desktop::beginPaint(Window& w, RECTL* updateRect) {
         if (b.empty()) *updateRect = {0, 0, 0, 0};
     }
     w.update.clear();
-    return openSpace(w.hwnd, sr, clip);
+    HPS hps = openSpace(w.hwnd, sr, clip);
+    cursor_.hideForPaint(*this, w.hwnd, hps);
+    return hps;
 }
 
 HPS Desktop::getPS(Window& w) { return openSpace(w.hwnd, screenRect(w), visibleRegion(w)); }
@@ -108,6 +110,7 @@ HPS Desktop::getPS(Window& w) { return openSpace(w.hwnd, screenRect(w), visibleR
 bool Desktop::releasePS(HPS hps) {
     std::unique_ptr<PresentationSpace> ps = spaces_.remove(hps);
     if (!ps) return false;
+    cursor_.paintEnded(*this, hps);
     auto it = std::find_if(psOwner_.begin(), psOwner_.end(), [hps](const auto& o) { return o.first == hps; });
     if (it != psOwner_.end()) psOwner_.erase(it);
     if (spacePool_.size() < kSpacePoolSize) {
@@ -135,6 +138,9 @@ Region Desktop::scrollWindow(Window& w, int dx, int dy, const Rect& scroll, cons
     const Rect source = scroll.translated(sr.x0, sr.y0).intersect(sr);
     const Rect limit = clip.translated(sr.x0, sr.y0).intersect(sr);
     const Region vis = visibleRegion(w);
+    // The cursor stays where it is in the window while the contents move under it.
+    constexpr HPS kScrollSpace = HPS(~0u);
+    cursor_.hideForPaint(*this, w.hwnd, kScrollSpace);
 
     // A pixel can be copied when it lands visible inside the limit and came from a visible
     // pixel inside the scrolled rectangle; every other pixel the scroll touches is uncovered.
@@ -189,6 +195,7 @@ Region Desktop::scrollWindow(Window& w, int dx, int dy, const Rect& scroll, cons
     uncovered.translate(-sr.x0, -sr.y0);
     // Already inside the visible region, it joins the update region as it is.
     if (invalidateUncovered) w.update.add(uncovered);
+    cursor_.paintEnded(*this, kScrollSpace);
     return uncovered;
 }
 
