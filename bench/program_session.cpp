@@ -14,20 +14,24 @@ namespace bench {
 ProgramSession::ProgramSession(Screen screen, int rows) {
     auto device = std::make_unique<vx::Device>();
     device->name = "headless";
+    vx::DesktopOptions options;
+    std::string error;
+    // Pixels are measured with the font the program shows on a 640x480 screen, and with the
+    // test font only where that font cannot be found.
+    if (screen == Screen::Raster) options.font = vx::openSystemFont(480, error);
+    if (screen == Screen::Raster && !options.font) options.font = vx::makeTestFont();
+    if (screen == Screen::Cells) options.font = vx::makeCellFont();
+    int rowHeight = options.font->info().maxBaselineExt;
     // Room for the frame around the client; the client is sized exactly below.
     if (screen == Screen::Cells)
         device->surface = std::make_unique<vx::CellSurface>(vx::Size{80, rows + 8});
     else
-        device->surface = std::make_unique<vx::RasterSurface>(vx::Size{640, rows * 16 + 120});
+        device->surface = std::make_unique<vx::RasterSurface>(vx::Size{640, rows * rowHeight + 120});
     device->presenter = std::make_unique<vx::HeadlessPresenter>();
-    vx::DesktopOptions options;
     options.device = std::move(device);
-    options.font = screen == Screen::Cells ? vx::makeCellFont() : vx::makeTestFont();
-    std::string error;
     opened_ = vx::Desktop::open(std::move(options), error);
     if (!opened_) return;
     createWindow();
-    int rowHeight = screen == Screen::Cells ? 1 : 16;
     sizeClient(cxTextTotal, rows * rowHeight);
 }
 

@@ -11,7 +11,7 @@ enum class Screen { Cells, Raster };
 
 class ProgramSession {
 public:
-    // A headless desktop whose client shows `rows` whole rows (cells, or the test font).
+    // A headless desktop whose client shows `rows` whole rows (cells, or the system font).
     ProgramSession(Screen screen, int rows);
     // The desktop the environment chooses (PM_DISPLAY), with the program's window as main
     // makes it. False from opened() when no device works.

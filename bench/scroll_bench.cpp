@@ -9,7 +9,6 @@
 // reported beside each other, with the ratio of a line step to a full repaint.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
-#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,29 +50,29 @@ BENCHMARK_CAPTURE(BM_Step, pixels_full, Screen::Raster, Step::FullRepaint);
 
 constexpr int kCountedSteps = 20;
 
-// Run under callgrind with collection off: counts only the steps themselves.
-int countInstructionsChild(const char* what) {
+// Run under callgrind: sets up the window, warms up, then takes `steps` steps. The cost of
+// the steps alone is the difference between two runs that differ only in `steps`, which
+// leaves out everything around them without relying on toggling the collection.
+int countInstructionsChild(const char* what, int steps) {
     Screen screen = std::strncmp(what, "cells", 5) == 0 ? Screen::Cells : Screen::Raster;
     Step step = std::strstr(what, "full") ? Step::FullRepaint : Step::Line;
     bench::ProgramSession session(screen, bench::kClientRows);
     if (!session.opened()) return 1;
     bench::StepDriver next(session, step);
     for (int i = 0; i < 4; ++i) next();
-    CALLGRIND_TOGGLE_COLLECT;
-    for (int i = 0; i < kCountedSteps; ++i) next();
-    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < steps; ++i) next();
     return 0;
 }
 
-// Instructions per step as callgrind counts them; 0 when callgrind is not there.
-double instructionsPerStep(const std::string& what) {
+// Instructions of one whole run of the child as callgrind counts them; 0 when it cannot.
+double instructionsOfRun(const std::string& what, int steps) {
     char self[4096];
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0 || std::system("valgrind --version >/dev/null 2>&1") != 0) return 0;
+    if (n <= 0) return 0;
     self[n] = 0;
     std::string log = "/tmp/vx-scroll-bench-" + std::to_string(::getpid()) + ".log";
-    std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/dev/null --log-file=" +
-                          log + " '" + self + "' --count-instructions=" + what + " >/dev/null 2>&1";
+    std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file=" + log + " '" + self +
+                          "' --count-instructions=" + what + " --steps=" + std::to_string(steps) + " >/dev/null 2>&1";
     int status = std::system(command.c_str());
     std::ifstream in(log);
     std::string line;
@@ -83,7 +82,14 @@ double instructionsPerStep(const std::string& what) {
         if (at != std::string::npos) collected = std::atof(line.c_str() + at + 12);
     }
     std::remove(log.c_str());
-    return status == 0 ? collected / kCountedSteps : 0;
+    return status == 0 ? collected : 0;
+}
+
+// Instructions per step; 0 when callgrind is not there.
+double instructionsPerStep(const std::string& what) {
+    if (std::system("valgrind --version >/dev/null 2>&1") != 0) return 0;
+    double without = instructionsOfRun(what, 0), with = instructionsOfRun(what, kCountedSteps);
+    return without > 0 && with > without ? (with - without) / kCountedSteps : 0;
 }
 
 bool summary() {
@@ -142,7 +148,10 @@ bool summary() {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--count-instructions=", 21) == 0) return countInstructionsChild(argv[i] + 21);
+        if (std::strncmp(argv[i], "--count-instructions=", 21) == 0) {
+            int steps = i + 1 < argc && std::strncmp(argv[i + 1], "--steps=", 8) == 0 ? std::atoi(argv[i + 1] + 8) : 0;
+            return countInstructionsChild(argv[i] + 21, steps);
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

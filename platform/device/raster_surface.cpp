@@ -14,9 +14,15 @@ void RasterSurface::resize(Size size) {
 void RasterSurface::fill(const Rect& r, Rgb colour) {
     Rect c = r.intersect(bounds());
     if (c.empty()) return;
-    for (int y = c.y0; y < c.y1; ++y) {
-        std::uint32_t* row = &pixels_[std::size_t(y) * size_.w];
-        std::fill(row + c.x0, row + c.x1, colour);
+    const int w = c.width();
+    std::uint32_t* row = &pixels_[std::size_t(c.y0) * size_.w + c.x0];
+    if (w <= 4) {
+        // Bevels and frame edges are a pixel or two wide: a plain loop beats std::fill's
+        // set-up for each row.
+        for (int y = c.y0; y < c.y1; ++y, row += size_.w)
+            for (int x = 0; x < w; ++x) row[x] = colour;
+    } else {
+        for (int y = c.y0; y < c.y1; ++y, row += size_.w) std::fill(row, row + w, colour);
     }
     damage(c);
 }

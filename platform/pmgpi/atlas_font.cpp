@@ -12,6 +12,11 @@ public:
 
     const FontInfo& info() const override { return info_; }
     int advance(unsigned char c) const override { return atlas_.glyph(c).advance; }
+    int textWidth(const unsigned char* text, int count) const override {
+        int w = 0;
+        for (int i = 0; i < count; ++i) w += atlas_.glyph(text[i]).advance;
+        return w;
+    }
 
     void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
               const Rect& clip) const override {

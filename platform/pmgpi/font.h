@@ -46,7 +46,8 @@ public:
     virtual void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
                       const Rect& clip) const = 0;
 
-    int textWidth(const unsigned char* text, int count) const {
+    // Fonts that know a quicker way than adding the advances up override it.
+    virtual int textWidth(const unsigned char* text, int count) const {
         int w = 0;
         for (int i = 0; i < count; ++i) w += advance(text[i]);
         return w;

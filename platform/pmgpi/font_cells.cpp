@@ -20,6 +20,7 @@ public:
     }
     const FontInfo& info() const override { return info_; }
     int advance(unsigned char) const override { return 1; }
+    int textWidth(const unsigned char*, int count) const override { return count > 0 ? count : 0; }
     void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
               const Rect& clip) const override {
         if (surface.kind() != Surface::Kind::Cells) return;

@@ -66,6 +66,9 @@ public:
     virtual void drawSysMenuButton(Painter& p, bool active, bool pressed) const = 0;
     virtual void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const = 0;
     virtual void drawScrollBar(Painter& p, const ScrollBarLook& s) const = 0;
+    // How far into the slider from each end its drawing differs from its middle; a slider
+    // that moves with its length unchanged needs painting only that far around each end.
+    virtual int sliderEndDepth() const = 0;
     virtual void drawPushButton(Painter& p, const ButtonLook& b) const = 0;
     virtual void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const = 0;
     // Menus: the bar's background, its items and the bar before a button-separator item;

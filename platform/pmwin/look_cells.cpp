@@ -91,6 +91,8 @@ public:
         }
     }
 
+    int sliderEndDepth() const override { return 0; }
+
     void drawPushButton(Painter& p, const ButtonLook& b) const override {
         Rect r = p.bounds();
         Rgb bg = b.focused ? kActiveTitle : kDialog;

@@ -46,6 +46,8 @@ public:
     void drawSysMenuButton(Painter& p, bool active, bool pressed) const override;
     void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const override;
     void drawScrollBar(Painter& p, const ScrollBarLook& s) const override;
+    // The slider's top edge and light line, and its bottom edge and two rows of shadow.
+    int sliderEndDepth() const override { return 3; }
     void drawPushButton(Painter& p, const ButtonLook& b) const override;
     void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const override;
     MenuMetrics menuMetrics(const FontInfo& font, int cyMenu) const override;

@@ -34,15 +34,25 @@ void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.
 // While the slider is dragged it is drawn where the mouse holds it.
 SHORT shownPos(const ScrollBarData& s) { return s.pressedPart == 3 ? s.trackPos : s.pos; }
 
-// A new position changes only the stretch of track between the old and the new slider;
-// scrolling line by line would otherwise repaint the whole bar at every step.
+// A new position changes only the track between the old and the new slider, and where the
+// slider keeps its length, only the stretches around its two ends: its middle looks the same
+// wherever it is. Scrolling line by line would otherwise repaint the whole bar at every step.
 void repaintSliderMove(Desktop& d, Window& w, const ScrollBarData& s, const ScrollBarGeometry& before,
                        const ScrollBarGeometry& after) {
     if (before.sliderStart == after.sliderStart && before.sliderLength == after.sliderLength) return;
+    auto band = [&](int from, int to) {
+        return s.vertical ? Rect{0, from, w.cx, to} : Rect{from, 0, to, w.cy};
+    };
     int from = std::min(before.sliderStart, after.sliderStart);
     int to = std::max(before.sliderStart + before.sliderLength, after.sliderStart + after.sliderLength);
-    Rect band = s.vertical ? Rect{0, from, w.cx, to} : Rect{from, 0, to, w.cy};
-    d.invalidate(w, Region(band), false);
+    Region changed(band(from, to));
+    if (before.sliderLength == after.sliderLength && before.sliderLength > 0) {
+        int depth = d.look().sliderEndDepth();
+        int leadEnd = std::max(before.sliderStart, after.sliderStart) + depth;
+        int trailStart = std::min(before.sliderStart, after.sliderStart) + before.sliderLength - depth;
+        if (leadEnd < trailStart) changed.subtract(band(leadEnd, trailStart));
+    }
+    d.invalidate(w, changed, false);
 }
 
 }  // namespace

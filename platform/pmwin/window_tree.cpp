@@ -104,11 +104,19 @@ bool Desktop::destroyWindow(HWND h) {
     return true;
 }
 
+namespace {
+
+// A child's rectangle on the screen, from its parent's: y counts up from the parent's bottom.
+Rect placeIn(const Rect& parent, const Window& w) {
+    return {parent.x0 + w.x, parent.y1 - w.y - w.cy, parent.x0 + w.x + w.cx, parent.y1 - w.y};
+}
+
+}  // namespace
+
 Rect Desktop::screenRect(const Window& w) const {
     if (w.hwnd == HWND_DESKTOP) return {0, 0, w.cx, w.cy};
     const Window* p = find(w.parent);
-    Rect pr = p ? screenRect(*p) : Rect{};
-    return {pr.x0 + w.x, pr.y1 - w.y - w.cy, pr.x0 + w.x + w.cx, pr.y1 - w.y};
+    return placeIn(p ? screenRect(*p) : Rect{}, w);
 }
 
 bool Desktop::isShowing(const Window& w) const {
@@ -122,21 +130,28 @@ bool Desktop::isShowing(const Window& w) const {
 Region Desktop::visibleRegion(const Window& w) const {
     Region r;
     if (!isShowing(w)) return r;
-    r.add(screenRect(w));
+    const Rect own = screenRect(w);
+    r.add(own);
+    // Up the tree, each parent's rectangle is worked out once and its children's from it.
+    Rect cr = own;
     for (const Window* c = &w; c->hwnd != HWND_DESKTOP;) {
         const Window* p = find(c->parent);
         if (!p) return Region{};
-        r.intersect(screenRect(*p));
+        const Rect pr = screenRect(*p);
+        r.intersect(pr);
         for (HWND s : p->children) {
             if (s == c->hwnd) break;
             const Window* sib = find(s);
-            if (sib && sib->visible()) r.subtract(screenRect(*sib));
+            if (!sib || !sib->visible()) continue;
+            Rect sr = placeIn(pr, *sib);
+            if (sr.intersects(cr)) r.subtract(sr);
         }
         c = p;
+        cr = pr;
     }
     for (HWND k : w.children) {
         const Window* kid = find(k);
-        if (kid && kid->visible()) r.subtract(screenRect(*kid));
+        if (kid && kid->visible()) r.subtract(placeIn(own, *kid));
     }
     return r;
 }

@@ -330,3 +330,36 @@ TEST_F(ScrollBarTest, ADisabledBarOrOneWithNothingToScrollDoesNothing) {
 }
 
 }  // namespace
+
+// On pixels the slider has bevelled ends: a move that repaints only around them must still
+// leave the bar as a full repaint draws it, for short and long moves alike.
+TEST(ScrollBarRasterTest, ASliderMoveLeavesTheBarAsAFullRepaintDrawsIt) {
+    vxtest::HeadlessDesktop hd(vxtest::HeadlessDesktop::Kind::Raster, {320, 240});
+    ASSERT_TRUE(hd.opened());
+    WinRegisterClass(1, "recorder", recordingClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SIZEBORDER | FCF_VERTSCROLL | FCF_HORZSCROLL;
+    HWND client = 0;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "recorder", "Bars", 0, 0, 1, &client);
+    WinSetWindowPos(frame, 0, 10, 10, 300, 220, SWP_MOVE | SWP_SIZE);
+    for (USHORT id : {USHORT(FID_VERTSCROLL), USHORT(FID_HORZSCROLL)}) {
+        HWND h = WinWindowFromID(frame, id);
+        WinSendMsg(h, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 40));
+        hd.pump();
+        vx::Rect r = hd.desktop().screenRect(*hd.desktop().find(h));
+        auto pixels = [&] {
+            std::vector<vx::Rgb> p;
+            for (int y = r.y0; y < r.y1; ++y)
+                for (int x = r.x0; x < r.x1; ++x) p.push_back(hd.raster().pixel(x, y));
+            return p;
+        };
+        for (SHORT pos : {SHORT(1), SHORT(2), SHORT(12), SHORT(13), SHORT(40), SHORT(39), SHORT(0), SHORT(0)}) {
+            SCOPED_TRACE(testing::Message() << "bar " << id << " to " << pos);
+            WinSendMsg(h, SBM_SETPOS, MPFROMSHORT(pos), 0);
+            hd.pump();
+            std::vector<vx::Rgb> shown = pixels();
+            WinInvalidateRect(h, nullptr, FALSE);
+            hd.pump();
+            ASSERT_EQ(shown, pixels());
+        }
+    }
+}
