@@ -13,12 +13,13 @@ MRESULT ClientVScroll(HWND hwnd, MPARAM mp2)
         sVscrollInc = 1;
         break;
     case SB_PAGEUP:
-        sVscrollInc = (SHORT)((SHORT)-cyClient / cyChar);
+        /* A font without a row height pages by one row, as a window lower than a row does. */
+        sVscrollInc = cyChar ? (SHORT)((SHORT)-cyClient / cyChar) : 0;
         if (sVscrollInc > -1)
             sVscrollInc = -1;
         break;
     case SB_PAGEDOWN:
-        sVscrollInc = (SHORT)(cyClient / cyChar);
+        sVscrollInc = cyChar ? (SHORT)(cyClient / cyChar) : 0;
         if (sVscrollInc < 1)
             sVscrollInc = 1;
         break;

@@ -135,6 +135,20 @@ TEST_F(ScrollTest, VerticalStepsStayInTheRangeAndEqualSteps) {
     }
 }
 
+// A font that reports no row height must not stop the program: pages are one row, as in a
+// window lower than a row, and nothing divides by the height.
+TEST_F(ScrollTest, AFontWithoutRowHeightPagesByOneRow) {
+    startCounting();
+    cyChar = 0;
+    sizeClient(66, 19);
+    EXPECT_EQ(sVscrollMax, 48);
+    vscroll(SB_PAGEDOWN);
+    EXPECT_EQ(sVscrollPos, 1);
+    vscroll(SB_PAGEUP);
+    EXPECT_EQ(sVscrollPos, 0);
+    hd->pump();
+}
+
 TEST_F(ScrollTest, AtTheEndTenRowsShowWholeAndHalfARowOfBackground) {
     startCounting(Kind::Raster, {640, 480});
     sizeClient(600, 168);
