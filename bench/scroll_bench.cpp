@@ -126,21 +126,7 @@ bool summary() {
         std::printf(" %.3f of the time\n", fullTime > 0 ? lineTime / fullTime : 0.0);
     }
 
-    std::printf("\nBytes written to an 80x25 xterm-256color terminal:\n");
-    bench::TerminalBytes t = bench::measureProgramTerminal();
-    if (t.measured) {
-        std::printf("  vexolan first draw of the screen      %6ld\n", t.firstDraw);
-        std::printf("  vexolan line step (Down)              %6ld\n", t.lineStep);
-        std::printf("  vexolan page step (every row new)     %6ld\n", t.pageStep);
-        std::printf("  vexolan full repaint, nothing changed %6ld\n", t.unchangedRepaint);
-    } else {
-        std::printf("  vexolan: not measured (%s)\n", t.error.c_str());
-    }
-    long less = bench::measureLessLine();
-    if (less >= 0)
-        std::printf("  less, one line (j)                    %6ld\n", less);
-    else
-        std::printf("  less: not measured\n");
+    bench::printTerminalBytes();
     return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,10 +39,18 @@ long drain(int master, int quietMs) {
     }
 }
 
-Child spawnOnPty(const std::function<void()>& child) {
+constexpr unsigned short kColumns = 80;
+constexpr unsigned short kRows = 25;
+
+winsize terminalSize(unsigned short rows) {
     winsize ws{};
-    ws.ws_col = 80;
-    ws.ws_row = 25;
+    ws.ws_col = kColumns;
+    ws.ws_row = rows;
+    return ws;
+}
+
+Child spawnOnPty(const std::function<void()>& child) {
+    winsize ws = terminalSize(kRows);
     Child c;
     c.pid = ::forkpty(&c.master, nullptr, nullptr, &ws);
     if (c.pid == 0) {
@@ -73,6 +82,12 @@ void programChild(int commands, int acks) {
         if (c == 'd') session.key(vx::Key::Down);
         if (c == 'p') session.key(vx::Key::PageDown);
         if (c == 'f') session.repaintClient();
+        if (c == 'r') {
+            // The pump alone reads no input: the resize waits among the terminal's events.
+            vx::InputEvent e;
+            while (session.desktop().presenter().nextEvent(e, 100)) session.desktop().handleEvent(e);
+            session.pump();
+        }
         if (c == 'q') return;
         if (::write(acks, &c, 1) != 1) return;
     }
@@ -138,7 +153,12 @@ TerminalBytes measureProgramTerminal() {
         out.lineStep = step(c, toChild[1], fromChild[0], 'd');
         out.pageStep = step(c, toChild[1], fromChild[0], 'p');
         out.unchangedRepaint = step(c, toChild[1], fromChild[0], 'f');
-        out.measured = out.lineStep >= 0 && out.pageStep >= 0 && out.unchangedRepaint >= 0;
+        winsize smaller = terminalSize(kRows - 1), full = terminalSize(kRows);
+        bool resized = ::ioctl(c.master, TIOCSWINSZ, &smaller) == 0 && step(c, toChild[1], fromChild[0], 'r') >= 0 &&
+                       ::ioctl(c.master, TIOCSWINSZ, &full) == 0;
+        out.redrawAfterResize = resized ? step(c, toChild[1], fromChild[0], 'r') : -1;
+        out.measured = out.lineStep >= 0 && out.pageStep >= 0 && out.unchangedRepaint >= 0 &&
+                       out.redrawAfterResize >= 0;
         if (!out.measured) out.error = "the program stopped answering";
         char quit = 'q';
         (void)::write(toChild[1], &quit, 1);
@@ -172,6 +192,30 @@ long measureLessLine() {
     }
     ::unlink(path);
     return bytes;
+}
+
+void printTerminalBytes() {
+    auto row = [](const char* what, long bytes) { std::printf("  %-64s %6ld\n", what, bytes); };
+    std::printf("\nBytes written to an 80x25 xterm-256color terminal:\n");
+    TerminalBytes t = measureProgramTerminal();
+    if (t.measured) {
+        row("vexolan, first draw: terminal set-up and the whole screen", t.firstDraw);
+        row("vexolan, whole screen redrawn after a resize (80x24 to 80x25)", t.redrawAfterResize);
+        row("vexolan, page step (Page Down): every table row new", t.pageStep);
+        row("vexolan, line step (Down): the table scrolls by one row", t.lineStep);
+        row("vexolan, client painted again unchanged: no cell differs", t.unchangedRepaint);
+    } else {
+        std::printf("  vexolan: not measured (%s)\n", t.error.c_str());
+    }
+    long less = measureLessLine();
+    if (less >= 0)
+        row("less, line step (j): one row of plain text scrolls in", less);
+    else
+        std::printf("  less: not measured\n");
+    if (t.measured && t.redrawAfterResize > 0)
+        std::printf("  vexolan line step / whole screen redrawn %30.3f\n", double(t.lineStep) / t.redrawAfterResize);
+    if (t.measured && less > 0)
+        std::printf("  vexolan line step / less line step %36.2f\n", double(t.lineStep) / double(less));
 }
 
 }  // namespace bench

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <wchar.h>
 
 #include "cell_surface.h"
@@ -30,11 +31,30 @@ void writeAll(int fd, std::string_view s) {
 
 TtyColourMode colourModeOfTerminal() {
     if (!has_colors() || start_color() != OK) return TtyColourMode::Mono;
+    // Cells are always written with pairs of their own; pair 0 as the terminal's own
+    // colours only makes the reset that ends each update shorter.
+    use_default_colors();
     if (terminalHasDirectColour()) return TtyColourMode::Direct;
     if (COLORS >= 256) return TtyColourMode::Palette256;
     if (COLORS >= 16) return TtyColourMode::Ansi16;
     if (COLORS >= 8) return TtyColourMode::Ansi8;
     return TtyColourMode::Mono;
+}
+
+bool isBlank(const Cell& cell) { return cell.ch == U' ' && !cell.underline; }
+
+// The foreground each cell of a row is written with. A blank shows only its background, so
+// it takes the foreground of the cell before it on the same background: ncurses writes
+// left to right, and text with gaps then costs one colour change instead of two at every
+// gap. Not in mono, where the foreground decides reverse video.
+void shownForegrounds(TtyColourMode mode, const Cell* row, int width, std::vector<Rgb>& out) {
+    out.resize(std::size_t(width));
+    for (int x = 0; x < width; ++x) {
+        const Cell& cell = row[x];
+        out[x] = cell.fg;
+        if (mode == TtyColourMode::Mono || !isBlank(cell)) continue;
+        if (x > 0 && row[x - 1].bg == cell.bg) out[x] = out[x - 1];
+    }
 }
 
 bool showsItself(char32_t ch) {
@@ -80,6 +100,13 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     set_escdelay(kEscapeDelayMs);
     typeahead(-1);  // finish every update, even with keys waiting
     curs_set(0);
+    // The cursor is hidden: moving it back after each update would only cost bytes.
+    leaveok(stdscr, TRUE);
+    // ncurses moves rows that come back shifted with the terminal's scrolling region by
+    // itself. idlok is left off: it adds insert and delete line for terminals without a
+    // region, whose descriptions (ansi, cons25, sun) wrap at once past the last column,
+    // while the emulators that run under those names wrap late, and rows moved that way
+    // come out with wrong cells.
     TtyColourMode mode = colourModeOfTerminal();
     bool xtermLike = isXtermLike(type);
     mouseinterval(0);  // presses and releases as they come, no click detection
@@ -146,8 +173,8 @@ Size TtyPresenter::size() const {
     return {getmaxx(stdscr), getmaxy(stdscr)};
 }
 
-void TtyPresenter::putCell(int x, int y, const Cell& cell) {
-    TtyCellStyle style = styles_.style(cell.fg, cell.bg);
+void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
+    TtyCellStyle style = styles_.style(fg, cell.bg);
     attr_t attrs = style.attrs;
     if (cell.underline) attrs |= A_UNDERLINE;
     wchar_t text[2] = {wchar_t(cell.ch), 0};
@@ -175,8 +202,11 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
     for (const Rect& damaged : damage.rects()) {
         Rect r = damaged.intersect(limit);
-        for (int y = r.y0; y < r.y1; ++y)
-            for (int x = r.x0; x < r.x1; ++x) putCell(x, y, cells.at(x, y));
+        for (int y = r.y0; y < r.y1; ++y) {
+            const Cell* row = &cells.at(0, y);
+            shownForegrounds(styles_.mode(), row, limit.x1, rowForegrounds_);
+            for (int x = r.x0; x < r.x1; ++x) putCell(x, y, row[x], rowForegrounds_[x]);
+        }
     }
     wnoutrefresh(stdscr);
     doupdate();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device.h"
 #include "tty_input_map.h"
@@ -43,7 +44,7 @@ public:
                  TtyColourMode mode, bool xtermLike, bool mouse);
 
 private:
-    void putCell(int x, int y, const Cell& cell);
+    void putCell(int x, int y, const Cell& cell, Rgb fg);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
@@ -60,6 +61,7 @@ private:
     bool mouse_;
     bool inputClosed_ = false;
     Size lastSize_;
+    std::vector<Rgb> rowForegrounds_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "cell_surface.h"
 #include "event_text.h"
+#include "tty_palette.h"
 #include "tty_presenter.h"
 #include "tty_pty_session.h"
 
@@ -49,11 +51,7 @@ void drawScene(CellSurface& s) {
     drawText(s, 2, 6, U"Under", 0xFFFFFF, true);
 }
 
-// The child: shows the scene, then reports every event until 'q' (or a Hangup) and ends
-// the way it is told to. '!' changes two cells but presents only one of them.
-int runChild(int fd, const Terminal& terminal, Ending ending) {
-    rlimit noCore{0, 0};
-    ::setrlimit(RLIMIT_CORE, &noCore);
+void enterTerminal(const Terminal& terminal) {
     ::setenv("TERM", terminal.type, 1);
     if (terminal.colourTerm)
         ::setenv("COLORTERM", terminal.colourTerm, 1);
@@ -62,6 +60,14 @@ int runChild(int fd, const Terminal& terminal, Ending ending) {
     ::setenv("LC_ALL", terminal.locale, 1);
     ::unsetenv("LINES");
     ::unsetenv("COLUMNS");
+}
+
+// The child: shows the scene, then reports every event until 'q' (or a Hangup) and ends
+// the way it is told to. '!' changes two cells but presents only one of them.
+int runChild(int fd, const Terminal& terminal, Ending ending) {
+    rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    enterTerminal(terminal);
     std::string error;
     auto device = openTtyDevice(error);
     if (!device) {
@@ -256,6 +262,171 @@ TEST(TtyPresenter, SignalsAndResizingBecomeEvents) {
     EXPECT_EQ(s.pty.nextReport(), "Hangup");
     int status = s.pty.waitExit();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A window like the program's: a title row, a bordered table whose rows have gaps between
+// words, a scroll bar whose slider moves, and a status row. Black text on the dark table is
+// reverse video in mono, unlike the gap after it; an underlined gap shows its own colour.
+void drawTable(CellSurface& s, int top) {
+    constexpr Rgb kFrame = 0x000080, kTable = 0x404040, kBar = 0xC0C0C0;
+    int w = s.size().w, last = s.size().h - 1;
+    s.fill(s.bounds(), kFrame);
+    drawText(s, 1, 0, U"Table", 0xFFFFFF);
+    drawText(s, 1, last, U"Status", 0xFFFFFF);
+    for (int y = 1; y < last; ++y) {
+        int item = top + y - 1;
+        s.put(0, y, U'║', 0xFFFFFF);
+        s.put(w - 1, y, U'║', 0xFFFFFF);
+        s.fill(Rect::fromSize(1, y, w - 3, 1), kTable);
+        std::string name = "item " + std::to_string(item);
+        drawText(s, 2, y, std::u32string(name.begin(), name.end()), 0xFFFFFF);
+        drawText(s, 14, y, U"value", 0xFFFF00);
+        drawText(s, 21, y, U"dark", 0x000000);
+        if (item % 3 == 0) drawText(s, 26, y, U"  ", 0x00FFFF, true);
+        s.fill(Rect::fromSize(w - 2, y, 1, 1), kBar);
+        bool slider = y == 2 + item % (last - 3);
+        s.put(w - 2, y, y == 1 ? U'▲' : y == last - 1 ? U'▼' : slider ? U'█' : U'░', 0x000000);
+    }
+}
+
+// The table's child: 'd' and 'u' move it by a row, 'p' by a page; a resize draws it anew.
+int runTableChild(int fd, const Terminal& terminal) {
+    enterTerminal(terminal);
+    std::string error;
+    auto device = openTtyDevice(error);
+    if (!device) {
+        report(fd, "error " + error);
+        return 1;
+    }
+    auto& surface = static_cast<CellSurface&>(*device->surface);
+    int top = 0;
+    for (;;) {
+        drawTable(surface, top);
+        device->presenter->present(surface, surface.damaged());
+        surface.clearDamage();
+        report(fd, "top " + std::to_string(top));
+        InputEvent e;
+        do {
+            if (!device->presenter->nextEvent(e, 20000)) return 2;
+        } while (e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::Resize);
+        if (e.type == InputEvent::Type::Resize)
+            surface.resize(e.size);
+        else if (e.ch == U'd')
+            top += 1;
+        else if (e.ch == U'u')
+            top -= 1;
+        else if (e.ch == U'p')
+            top += 8;
+        else
+            return 0;
+    }
+}
+
+// Each cell as the terminal should show it: the character, the background, and the
+// foreground only where it shows (not on a blank); in mono only reverse video.
+// `underlines`: false where the description says underline and colour do not mix (ncv).
+std::vector<std::string> expectedScreen(const CellSurface& s, TtyColourMode mode, bool underlines) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < s.size().h; ++y) {
+        std::string row;
+        for (int x = 0; x < s.size().w; ++x) {
+            const Cell& c = s.at(x, y);
+            TtyCellColours colours = mapCellColours(mode, c.fg, c.bg);
+            bool underline = c.underline && underlines;
+            bool blank = c.ch == U' ' && !underline;
+            appendUtf8(row, c.ch);
+            if (mode == TtyColourMode::Mono)
+                row += colours.reverse ? "r" : "";
+            else
+                row += "/" + std::to_string(colours.bg) +
+                       (blank ? "" : "/" + std::to_string(colours.fg) + (colours.bold ? "b" : ""));
+            row += underline ? "_ " : " ";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> shownScreen(const PtySession& pty, Size size, TtyColourMode mode) {
+    auto index = [&](VTermColor colour) { return pty.colourName(colour).substr(1); };
+    std::vector<std::string> rows;
+    for (int y = 0; y < size.h; ++y) {
+        std::string row;
+        for (int x = 0; x < size.w; ++x) {
+            VTermScreenCell c = pty.cell(x, y);
+            char32_t ch = c.chars[0] ? char32_t(c.chars[0]) : U' ';
+            bool blank = ch == U' ' && !c.attrs.underline;
+            appendUtf8(row, ch);
+            if (mode == TtyColourMode::Mono)
+                row += c.attrs.reverse ? "r" : "";
+            else
+                row += "/" + index(c.bg) + (blank ? "" : "/" + index(c.fg) + (c.attrs.bold ? "b" : ""));
+            row += c.attrs.underline ? "_ " : " ";
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string differentRows(const std::vector<std::string>& shown, const std::vector<std::string>& wanted) {
+    std::string out;
+    for (std::size_t y = 0; y < wanted.size(); ++y)
+        if (y >= shown.size() || shown[y] != wanted[y])
+            out += "\nrow " + std::to_string(y) + " shows  " + (y < shown.size() ? shown[y] : "") + "\n       wanted " +
+                   wanted[y];
+    return out;
+}
+
+TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
+    struct Case {
+        Terminal terminal;
+        TtyColourMode mode;
+        bool region;  // has a scrolling region, which a row's step must use
+        bool underlines;
+    };
+    const Case cases[] = {
+        {{"xterm-256color", nullptr, "C.UTF-8"}, TtyColourMode::Palette256, true, true},
+        // No background colour erase: rows scrolled in are written whole.
+        {{"screen", nullptr, "C.UTF-8"}, TtyColourMode::Ansi8, true, true},
+        // No region: insert and delete line would leave wrong cells, as the cursor wraps
+        // later than the description says.
+        {{"ansi", nullptr, "C.UTF-8"}, TtyColourMode::Ansi8, false, false},
+        {{"vt100", nullptr, "C.UTF-8"}, TtyColourMode::Mono, true, true},
+    };
+    struct Step {
+        const char* keys;
+        int top;
+        Size size;
+    };
+    const Step steps[] = {
+        {"d", 1, kScreen}, {"d", 2, kScreen}, {"u", 1, kScreen}, {"p", 9, kScreen}, {"d", 10, kScreen},
+        {"", 10, {44, 14}}, {"u", 9, {44, 14}},
+    };
+    const std::regex scrollRegion("\x1b\\[[0-9]+;[0-9]+r");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terminal.type);
+        PtySession pty(kScreen, [&](int fd) { return runTableChild(fd, c.terminal); });
+        ASSERT_EQ(pty.nextReport(), "top 0");
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "top " << step.top << " at " << step.size.w << "x" << step.size.h);
+            std::size_t before = pty.output().size();
+            if (*step.keys)
+                pty.send(step.keys);
+            else
+                pty.resize(step.size);
+            ASSERT_EQ(pty.nextReport(), "top " + std::to_string(step.top));
+            CellSurface expected(step.size);
+            drawTable(expected, step.top);
+            std::vector<std::string> want = expectedScreen(expected, c.mode, c.underlines);
+            pty.pumpUntil([&] { return shownScreen(pty, step.size, c.mode) == want; }, 2000);
+            std::string wrong = differentRows(shownScreen(pty, step.size, c.mode), want);
+            EXPECT_TRUE(wrong.empty()) << wrong;
+            if (c.region && std::string_view(step.keys) == "d") {
+                EXPECT_TRUE(std::regex_search(pty.output().substr(before), scrollRegion))
+                    << "a row's step did not scroll the terminal";
+            }
+        }
+    }
 }
 
 struct EndingCase {
