@@ -32,6 +32,8 @@ bool TextCursor::create(Desktop& d, HWND hwnd, int x, int y, int cx, int cy) {
     rect_ = {x, w->cy - y - cy, x + width, w->cy - y};
     hideCount_ = 1;
     on_ = false;
+    hiddenForPaint_ = false;
+    paintSpace_ = 0;
     return true;
 }
 
