@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 #include <wchar.h>
 
 #include "cell_surface.h"
@@ -43,18 +42,19 @@ TtyColourMode colourModeOfTerminal() {
 
 bool isBlank(const Cell& cell) { return cell.ch == U' ' && !cell.underline; }
 
-// The foreground each cell of a row is written with. A blank shows only its background, so
-// it takes the foreground of the cell before it on the same background: ncurses writes
-// left to right, and text with gaps then costs one colour change instead of two at every
-// gap. Not in mono, where the foreground decides reverse video.
-void shownForegrounds(TtyColourMode mode, const Cell* row, int width, std::vector<Rgb>& out) {
-    out.resize(std::size_t(width));
-    for (int x = 0; x < width; ++x) {
-        const Cell& cell = row[x];
-        out[x] = cell.fg;
-        if (mode == TtyColourMode::Mono || !isBlank(cell)) continue;
-        if (x > 0 && row[x - 1].bg == cell.bg) out[x] = out[x - 1];
-    }
+// A blank shows only its background, so it may be written with the foreground of the cell
+// before it on the same background: ncurses writes left to right, and text with gaps then
+// costs one colour change instead of two at every gap. Not in mono, where the foreground
+// decides reverse video.
+bool takesForegroundFromLeft(TtyColourMode mode, const Cell* row, int x) {
+    return mode != TtyColourMode::Mono && x > 0 && isBlank(row[x]) && row[x - 1].bg == row[x].bg;
+}
+
+// The foreground cell x is written with: that of the first cell to its left, itself
+// included, that does not take it from its left.
+Rgb shownForeground(TtyColourMode mode, const Cell* row, int x) {
+    while (takesForegroundFromLeft(mode, row, x)) --x;
+    return row[x].fg;
 }
 
 bool showsItself(char32_t ch) {
@@ -204,8 +204,12 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
         Rect r = damaged.intersect(limit);
         for (int y = r.y0; y < r.y1; ++y) {
             const Cell* row = &cells.at(0, y);
-            shownForegrounds(styles_.mode(), row, limit.x1, rowForegrounds_);
-            for (int x = r.x0; x < r.x1; ++x) putCell(x, y, row[x], rowForegrounds_[x]);
+            // Worked out once where the rectangle starts, then carried along the row.
+            Rgb fg = r.x0 < r.x1 ? shownForeground(styles_.mode(), row, r.x0) : 0;
+            for (int x = r.x0; x < r.x1; ++x) {
+                if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x)) fg = row[x].fg;
+                putCell(x, y, row[x], fg);
+            }
         }
     }
     wnoutrefresh(stdscr);

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "device.h"
 #include "tty_input_map.h"
@@ -61,7 +60,6 @@ private:
     bool mouse_;
     bool inputClosed_ = false;
     Size lastSize_;
-    std::vector<Rgb> rowForegrounds_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.
