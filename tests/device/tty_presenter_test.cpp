@@ -62,18 +62,22 @@ void enterTerminal(const Terminal& terminal) {
     ::unsetenv("COLUMNS");
 }
 
+// A child's device on the terminal it was given; null, with the reason reported, when none opens.
+std::unique_ptr<Device> openChildDevice(int fd, const Terminal& terminal) {
+    enterTerminal(terminal);
+    std::string error;
+    auto device = openTtyDevice(error);
+    if (!device) report(fd, "error " + error);
+    return device;
+}
+
 // The child: shows the scene, then reports every event until 'q' (or a Hangup) and ends
 // the way it is told to. '!' changes two cells but presents only one of them.
 int runChild(int fd, const Terminal& terminal, Ending ending) {
     rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    enterTerminal(terminal);
-    std::string error;
-    auto device = openTtyDevice(error);
-    if (!device) {
-        report(fd, "error " + error);
-        return 1;
-    }
+    auto device = openChildDevice(fd, terminal);
+    if (!device) return 1;
     auto& surface = static_cast<CellSurface&>(*device->surface);
     Presenter& presenter = *device->presenter;
     drawScene(surface);
@@ -291,13 +295,8 @@ void drawTable(CellSurface& s, int top) {
 
 // The table's child: 'd' and 'u' move it by a row, 'p' by a page; a resize draws it anew.
 int runTableChild(int fd, const Terminal& terminal) {
-    enterTerminal(terminal);
-    std::string error;
-    auto device = openTtyDevice(error);
-    if (!device) {
-        report(fd, "error " + error);
-        return 1;
-    }
+    auto device = openChildDevice(fd, terminal);
+    if (!device) return 1;
     auto& surface = static_cast<CellSurface&>(*device->surface);
     int top = 0;
     for (;;) {
