@@ -78,14 +78,7 @@ protected:
         auto& s = *w.controlAs<vx::ScrollBarData>();
         return vx::scrollBarGeometry(hd->desktop(), w, s, s.pos);
     }
-    void mouse(InputEvent::Type t, vx::Point p, int wheel = 0) {
-        InputEvent e;
-        e.type = t;
-        e.button = vx::MouseButton::Left;
-        e.pos = p;
-        e.wheel = wheel;
-        hd->input(e);
-    }
+    void mouse(InputEvent::Type t, vx::Point p, int wheel = 0) { hd->input(vxtest::mouseEvent(t, p, wheel)); }
 };
 
 TEST_F(ScrollTest, VerticalStepsStayInTheRangeAndEqualSteps) {

@@ -10,6 +10,24 @@
 
 namespace vxtest {
 
+// Input as a device reports it: a key pressed, and the left button (or the wheel) at a point.
+inline vx::InputEvent keyEvent(vx::Key k, std::uint8_t mods = 0, char32_t ch = 0) {
+    vx::InputEvent e;
+    e.type = vx::InputEvent::Type::KeyDown;
+    e.key = k;
+    e.mods = mods;
+    e.ch = ch;
+    return e;
+}
+inline vx::InputEvent mouseEvent(vx::InputEvent::Type t, vx::Point at, int wheel = 0) {
+    vx::InputEvent e;
+    e.type = t;
+    e.button = vx::MouseButton::Left;
+    e.pos = at;
+    e.wheel = wheel;
+    return e;
+}
+
 class HeadlessDesktop {
 public:
     enum class Kind { Cells, Raster };
@@ -59,20 +77,11 @@ public:
         desktop().handleEvent(e);
         return pump();
     }
-    bool key(vx::Key k, std::uint8_t mods = 0, char32_t ch = 0) {
-        vx::InputEvent e;
-        e.type = vx::InputEvent::Type::KeyDown;
-        e.key = k;
-        e.mods = mods;
-        e.ch = ch;
-        return input(e);
-    }
+    bool key(vx::Key k, std::uint8_t mods = 0, char32_t ch = 0) { return input(keyEvent(k, mods, ch)); }
     bool character(char32_t ch, std::uint8_t mods = 0) { return key(vx::Key::Character, mods, ch); }
     bool click(int x, int y, vx::MouseButton b = vx::MouseButton::Left) {
-        vx::InputEvent e;
-        e.type = vx::InputEvent::Type::MouseDown;
+        vx::InputEvent e = mouseEvent(vx::InputEvent::Type::MouseDown, {x, y});
         e.button = b;
-        e.pos = {x, y};
         input(e);
         e.type = vx::InputEvent::Type::MouseUp;
         return input(e);

@@ -23,32 +23,15 @@ protected:
         hd.pump();
     }
     vx::Rect rect(HWND h) { return hd.desktop().screenRect(*hd.desktop().find(h)); }
-    void mouse(InputEvent::Type t, int x, int y) {
-        InputEvent e;
-        e.type = t;
-        e.button = vx::MouseButton::Left;
-        e.pos = {x, y};
-        hd.desktop().handleEvent(e);
-    }
+    void mouse(InputEvent::Type t, int x, int y) { hd.desktop().handleEvent(vxtest::mouseEvent(t, {x, y})); }
     // Feeds input to the modal tracking loop each time it waits.
     void script(std::vector<InputEvent> events) {
         hd.presenter().onIdle = [events, i = std::size_t(0)](vx::HeadlessPresenter& p) mutable {
             if (i < events.size()) p.push(events[i++]);
         };
     }
-    static InputEvent key(vx::Key k) {
-        InputEvent e;
-        e.type = InputEvent::Type::KeyDown;
-        e.key = k;
-        return e;
-    }
-    static InputEvent at(InputEvent::Type t, int x, int y) {
-        InputEvent e;
-        e.type = t;
-        e.button = vx::MouseButton::Left;
-        e.pos = {x, y};
-        return e;
-    }
+    static InputEvent key(vx::Key k) { return vxtest::keyEvent(k); }
+    static InputEvent at(InputEvent::Type t, int x, int y) { return vxtest::mouseEvent(t, {x, y}); }
 
     vxtest::HeadlessDesktop hd;
     HWND frame = 0, client = 0;

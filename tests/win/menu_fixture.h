@@ -75,14 +75,7 @@ inline std::vector<MenuItem> sampleMenu() {
     };
 }
 
-inline InputEvent keyDown(Key k, std::uint8_t mods = 0, char32_t ch = 0) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = k;
-    e.mods = mods;
-    e.ch = ch;
-    return e;
-}
+inline InputEvent keyDown(Key k, std::uint8_t mods = 0, char32_t ch = 0) { return vxtest::keyEvent(k, mods, ch); }
 // A key released that no one takes.
 inline InputEvent nothing() {
     InputEvent e = keyDown(Key::Shift);
@@ -91,13 +84,7 @@ inline InputEvent nothing() {
 }
 inline InputEvent letter(char32_t ch, std::uint8_t mods = 0) { return keyDown(Key::Character, mods, ch); }
 inline InputEvent alt(char32_t ch) { return letter(ch, vx::ModAlt); }
-inline InputEvent mouse(InputEvent::Type type, int x, int y) {
-    InputEvent e;
-    e.type = type;
-    e.button = vx::MouseButton::Left;
-    e.pos = {x, y};
-    return e;
-}
+inline InputEvent mouse(InputEvent::Type type, int x, int y) { return vxtest::mouseEvent(type, {x, y}); }
 inline InputEvent press(int x, int y) { return mouse(InputEvent::Type::MouseDown, x, y); }
 inline InputEvent release(int x, int y) { return mouse(InputEvent::Type::MouseUp, x, y); }
 inline InputEvent moveTo(int x, int y) { return mouse(InputEvent::Type::MouseMove, x, y); }

@@ -77,20 +77,8 @@ protected:
         vx::Rect r = hd.desktop().screenRect(bar(h));
         return data(h).vertical ? vx::Point{r.x0, r.y0 + along} : vx::Point{r.x0 + along, r.y0};
     }
-    void mouse(InputEvent::Type t, vx::Point p) {
-        InputEvent e;
-        e.type = t;
-        e.button = vx::MouseButton::Left;
-        e.pos = p;
-        hd.input(e);
-    }
-    void wheel(vx::Point p, int clicks) {
-        InputEvent e;
-        e.type = InputEvent::Type::Wheel;
-        e.pos = p;
-        e.wheel = clicks;
-        hd.input(e);
-    }
+    void mouse(InputEvent::Type t, vx::Point p) { hd.input(vxtest::mouseEvent(t, p)); }
+    void wheel(vx::Point p, int clicks) { hd.input(vxtest::mouseEvent(InputEvent::Type::Wheel, p, clicks)); }
     // Runs the queue, timers included, for about `ms` milliseconds or until `done` holds.
     void pumpFor(int ms, const std::function<bool()>& done = [] { return false; }) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
