@@ -6,6 +6,7 @@
 client_background() {
     tm capture-pane -e -p -t "$SESSION" | sed -n 4p | sed -n 's/.*\[48;5;\([0-9]*\)m \x1b\[38;5;[0-9]*mSV_.*/\1/p'
 }
+background_is() { [ "$(client_background)" = "$1" ]; }
 
 start_session 80 25
 wait_for "SV_SWAPBUTTON"
@@ -16,11 +17,7 @@ send M-b
 wait_for "Light Gray  Ctrl+L"
 send b
 wait_gone "Light Gray  Ctrl+L"
-i=0
-until [ "$(client_background)" = 16 ]; do
-    i=$((i + 1)); [ $i -gt 50 ] && { echo "background is not black" >&2; screen >&2; exit 1; }
-    sleep 0.1
-done
+wait_until 50 "background is not black" background_is 16
 
 # The check mark moved: the Background menu shows it at Black now.
 send M-b
@@ -37,11 +34,7 @@ send Down
 wait_for "Ctrl+W"
 send Enter
 wait_gone "Ctrl+W"
-i=0
-until [ "$(client_background)" = 255 ]; do
-    i=$((i + 1)); [ $i -gt 50 ] && { echo "background is not white" >&2; screen >&2; exit 1; }
-    sleep 0.1
-done
+wait_until 50 "background is not white" background_is 255
 
 # F1 and the help item give the same notice.
 send F1

@@ -6,14 +6,8 @@
 # The name in the client's top band (screen line 4, under the title and the menu bar).
 top_name() { screen | sed -n 4p | grep -o 'SV_[A-Z]*' | head -n 1; }
 
-wait_top() {
-    i=0
-    until [ "$(top_name)" = "$1" ]; do
-        i=$((i + 1))
-        [ $i -gt 50 ] && { echo "top band shows '$(top_name)', wanted $1" >&2; screen >&2; exit 1; }
-        sleep 0.1
-    done
-}
+top_is() { [ "$(top_name)" = "$1" ]; }
+wait_top() { wait_until 50 "top band does not show $1" top_is "$1"; }
 
 start_session 80 25
 wait_for "SV_SWAPBUTTON"

@@ -27,13 +27,16 @@ send() { tm send-keys -t "$SESSION" "$@"; }
 
 screen() { tm capture-pane -p -t "$SESSION"; }
 
-# wait_for TEXT: until the screen shows TEXT, for at most 10 seconds.
-wait_for() {
+# wait_until TRIES MESSAGE COMMAND...: runs COMMAND every 0.1 seconds until it succeeds; after
+# TRIES failures it prints MESSAGE and the screen and fails the test.
+wait_until() {
+    tries=$1 message=$2
+    shift 2
     i=0
-    while ! screen | grep -qF -- "$1"; do
+    until "$@"; do
         i=$((i + 1))
-        if [ "$i" -gt 100 ]; then
-            echo "timed out waiting for: $1" >&2
+        if [ "$i" -gt "$tries" ]; then
+            echo "$message" >&2
             screen >&2
             exit 1
         fi
@@ -41,28 +44,19 @@ wait_for() {
     done
 }
 
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! shows "$1"; }
+has_exited() { [ -s "$EXITFILE" ]; }
+
+# wait_for TEXT: until the screen shows TEXT, for at most 10 seconds.
+wait_for() { wait_until 100 "timed out waiting for: $1" shows "$1"; }
+
 # wait_gone TEXT: until the screen no longer shows TEXT.
-wait_gone() {
-    i=0
-    while screen | grep -qF -- "$1"; do
-        i=$((i + 1))
-        if [ "$i" -gt 100 ]; then
-            echo "still showing: $1" >&2
-            screen >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-}
+wait_gone() { wait_until 100 "still showing: $1" hides "$1"; }
 
 # wait_exit CODE: until the program has ended with CODE.
 wait_exit() {
-    i=0
-    while [ ! -s "$EXITFILE" ]; do
-        i=$((i + 1))
-        [ "$i" -gt 100 ] && { echo "program did not end" >&2; screen >&2; exit 1; }
-        sleep 0.1
-    done
+    wait_until 100 "program did not end" has_exited
     code=$(cat "$EXITFILE")
     [ "$code" = "$1" ] || { echo "exit code $code, wanted $1" >&2; exit 1; }
 }
