@@ -80,6 +80,8 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
             EXPECT_EQ(box.owner, hwndClient);
             EXPECT_EQ(box.style, MB_OKCANCEL | MB_ICONQUESTION);
         }
+        // Each refusal declines the shutdown under way, if any, and only that one.
+        EXPECT_EQ(recorded::cancelShutdowns(), (std::vector<BOOL>{FALSE, FALSE}));
     }
 }
 

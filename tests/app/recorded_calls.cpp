@@ -3,6 +3,7 @@
 extern "C" {
 USHORT __real_WinMessageBox(HWND, HWND, PCSZ, PCSZ, USHORT, USHORT);
 MRESULT EXPENTRY __real_WinDefWindowProc(HWND, USHORT, MPARAM, MPARAM);
+BOOL __real_WinCancelShutdown(HMQ, BOOL);
 }
 
 namespace recorded {
@@ -22,8 +23,14 @@ std::optional<MRESULT>& defaultCommandResult() {
     return result;
 }
 
+std::vector<BOOL>& cancelShutdowns() {
+    static std::vector<BOOL> calls;
+    return calls;
+}
+
 void clear() {
     messageBoxes().clear();
+    cancelShutdowns().clear();
     defaultCommands().clear();
     defaultCommandResult().reset();
 }
@@ -41,4 +48,9 @@ extern "C" MRESULT EXPENTRY __wrap_WinDefWindowProc(HWND hwnd, USHORT msg, MPARA
         if (recorded::defaultCommandResult()) return *recorded::defaultCommandResult();
     }
     return __real_WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+extern "C" BOOL __wrap_WinCancelShutdown(HMQ hmq, BOOL fCancelAlways) {
+    recorded::cancelShutdowns().push_back(fCancelAlways);
+    return __real_WinCancelShutdown(hmq, fCancelAlways);
 }

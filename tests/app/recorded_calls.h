@@ -1,7 +1,7 @@
 #pragma once
-// Two calls the program makes of the window system, seen on their way there: the test binary
-// is linked so that the program's calls of WinMessageBox and WinDefWindowProc pass through
-// here first, and on to the real ones.
+// Calls the program makes of the window system, seen on their way there: the test binary is
+// linked so that the program's calls of WinMessageBox, WinDefWindowProc and WinCancelShutdown
+// pass through here first, and on to the real ones.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +29,9 @@ std::vector<MessageBoxCall>& messageBoxes();
 // them: the real procedure's when unset.
 std::vector<DefaultCall>& defaultCommands();
 std::optional<MRESULT>& defaultCommandResult();
+
+// The second argument of every WinCancelShutdown.
+std::vector<BOOL>& cancelShutdowns();
 
 void clear();
 
