@@ -38,7 +38,8 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
         options.font = systemFontFor(*options.device->surface, error);
         if (!options.font) return false;
     }
-    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(options.clock));
+    theDesktop() =
+        std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(options.clock));
     return true;
 }
 

@@ -94,8 +94,8 @@ TEST_F(ColourTest, CommandsWithoutHandlersGoToTheDefaultProcedureUnchanged) {
     // The default procedure's own answer comes back as the command's result.
     const MRESULT answer = MRESULT(0x5A5A);
     recorded::defaultCommandResult() = answer;
-    for (USHORT id : {USHORT(IDM_RESUME), USHORT(0), USHORT(5), USHORT(9), USHORT(15), USHORT(19), USHORT(25),
-                      USHORT(29), USHORT(35), USHORT(39), USHORT(42), USHORT(99), USHORT(0xFFFF)}) {
+    const USHORT unhandled[] = {IDM_RESUME, 0, 5, 9, 15, 19, 25, 29, 35, 39, 42, 99, 0xFFFF};
+    for (USHORT id : unhandled) {
         SCOPED_TRACE(id);
         recorded::defaultCommands().clear();
         const MPARAM mp1 = MPFROM2SHORT(id, 0x1234), mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE);

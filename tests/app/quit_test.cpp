@@ -13,6 +13,8 @@ InputEvent closeRequest() {
     return e;
 }
 
+InputEvent letter(char32_t ch, std::uint8_t mods = 0) { return keyEvent(vx::Key::Character, mods, ch); }
+
 struct QuitRequest {
     const char* name;
     std::vector<InputEvent> input;
@@ -22,8 +24,8 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
     const QuitRequest requests[] = {
         {"a system shutdown", {closeRequest()}},
         {"F3, the Exit command's accelerator", {keyEvent(vx::Key::F3)}},
-        {"Exit chosen from its menu", {keyEvent(vx::Key::Character, vx::ModAlt, U'x'), keyEvent(vx::Key::Character, 0, U'x')}},
-        {"Close on the system menu", {keyEvent(vx::Key::Character, vx::ModAlt, U' '), keyEvent(vx::Key::Character, 0, U'c')}},
+        {"Exit chosen from its menu", {letter(U'x', vx::ModAlt), letter(U'x')}},
+        {"Close on the system menu", {letter(U' ', vx::ModAlt), letter(U'c')}},
         {"Alt+F4", {keyEvent(vx::Key::F4, vx::ModAlt)}},
     };
     const char* question = "Really want to end program?";

@@ -53,7 +53,8 @@ protected:
         return at;
     }
 
-    vxtest::HeadlessDesktop hd{vxtest::HeadlessDesktop::Kind::Cells, {80, 25}, false, vxtest::HeadlessDesktop::Time::Test};
+    using Headless = vxtest::HeadlessDesktop;
+    Headless hd{Headless::Kind::Cells, {80, 25}, false, Headless::Time::Test};
     HWND win = 0;
     vx::Rect sr;
 };

@@ -88,7 +88,8 @@ protected:
         return WinSendMsg(h, WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY | flags, 1), MPFROM2SHORT(0, vk));
     }
 
-    vxtest::HeadlessDesktop hd{vxtest::HeadlessDesktop::Kind::Cells, {80, 25}, false, vxtest::HeadlessDesktop::Time::Test};
+    using Headless = vxtest::HeadlessDesktop;
+    Headless hd{Headless::Kind::Cells, {80, 25}, false, Headless::Time::Test};
     HWND frame = 0, client = 0, vbar = 0, hbar = 0;
 };
 
