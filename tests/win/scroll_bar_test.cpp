@@ -253,7 +253,7 @@ TEST_F(ScrollBarTest, KeysOfTheBarsDirectionScrollAndTheReleaseEndsIt) {
 TEST_F(ScrollBarTest, TheWheelScrollsThreeLinesPerClickWhereverItIsTurned) {
     vx::Rect c = hd.desktop().screenRect(*hd.desktop().find(client));
     wheel({c.x0 + 2, c.y0 + 2}, -1);
-    EXPECT_EQ(commands(), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+    ASSERT_EQ(commands(), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
     EXPECT_EQ(state().reports[0].msg, WM_VSCROLL);
     state().reports.clear();
     wheel({c.x0 + 2, c.y0 + 2}, 2);
