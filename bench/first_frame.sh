@@ -2,18 +2,14 @@
 # Start-up of the program in a window against the floor (a minimal SDL2 program that opens a
 # window and presents once), side by side: instructions to the first presented frame (callgrind,
 # repeatable), wall time to the first frame (median of several runs) and peak memory.
-#   first_frame.sh VEXOLAN SDL_FLOOR [RUNS]
+#   tests/e2e/with_xvfb.sh first_frame.sh VEXOLAN SDL_FLOOR [RUNS]
 set -eu
+: "${DISPLAY:?an X server; run under tests/e2e/with_xvfb.sh}"
 VEXOLAN=$(realpath "$1")
 FLOOR=$(realpath "$2")
 RUNS=${3:-11}
 WORK=$(mktemp -d)
-export DISPLAY=":$((150 + $$ % 100))"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-i=0
-until xdpyinfo >/dev/null 2>&1; do i=$((i + 1)); [ $i -gt 100 ] && exit 1; sleep 0.1; done
+trap 'rm -rf "$WORK"' EXIT
 export PM_DISPLAY=sdl PM_BENCH_FIRST_FRAME=1 SDL_AUDIODRIVER=dummy
 # A session bus that is not there costs a failed launch in both programs alike.
 export DBUS_SESSION_BUS_ADDRESS=disabled:

@@ -38,7 +38,8 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
         options.font = systemFontFor(*options.device->surface, error);
         if (!options.font) return false;
     }
-    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font));
+    theDesktop() =
+        std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(options.clock));
     return true;
 }
 
@@ -57,8 +58,11 @@ void Desktop::destroyAllWindows() {
 
 Desktop* Desktop::get() { return theDesktop().get(); }
 
-Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font)
-    : device_(std::move(device)), font_(std::move(font)), start_(std::chrono::steady_clock::now()) {
+Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Clock> clock)
+    : device_(std::move(device)),
+      font_(std::move(font)),
+      clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
+      start_(clock_->now()) {
     look_ = cells() ? makeCellLook() : makeRasterLook();
     Size sz = surface().size();
     sysValues_.reset(cells() ? SysValues::Kind::Cells : SysValues::Kind::Raster, sz.w, sz.h);
@@ -91,8 +95,7 @@ bool Desktop::registerClass(WindowClass cls) {
 }
 
 ULONG Desktop::now() const {
-    return ULONG(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-                     .count());
+    return ULONG(std::chrono::duration_cast<std::chrono::milliseconds>(clock_->now() - start_).count());
 }
 
 void Desktop::alarm(USHORT kind) {

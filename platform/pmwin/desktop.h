@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "clock.h"
 #include "cursor.h"
 #include "device.h"
 #include "font.h"
@@ -22,7 +23,7 @@ namespace vx {
 struct Timer {
     HWND hwnd = 0;
     USHORT id = 0;
-    std::chrono::steady_clock::time_point due;
+    Clock::TimePoint due;
     std::chrono::milliseconds interval{0};
 };
 
@@ -36,6 +37,7 @@ struct DesktopStats {
 struct DesktopOptions {
     std::unique_ptr<Device> device;  // null: by PM_DISPLAY
     std::unique_ptr<Font> font;      // null: the device's system font
+    std::unique_ptr<Clock> clock;    // null: the host's steady clock
 };
 
 class Desktop {
@@ -46,7 +48,7 @@ public:
     static Desktop* get();
     void destroyAllWindows();
 
-    explicit Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font);
+    Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Clock> clock = nullptr);
     ~Desktop();
 
     Device& device() { return *device_; }
@@ -145,7 +147,8 @@ private:
     // through it, a vector keeps its room. The queue is short, so taking from the front is cheap.
     std::vector<QMSG> queue_;
     std::vector<Timer> timers_;
-    std::chrono::steady_clock::time_point start_;
+    std::unique_ptr<Clock> clock_;
+    Clock::TimePoint start_;
     HWND focus_ = 0;
     HWND active_ = 0;
     HWND capture_ = 0;

@@ -118,7 +118,7 @@ void Desktop::startTimer(HWND h, USHORT id, int ms) {
     t.hwnd = h;
     t.id = id;
     t.interval = std::chrono::milliseconds(std::max(ms, 1));
-    t.due = std::chrono::steady_clock::now() + t.interval;
+    t.due = clock_->now() + t.interval;
     timers_.push_back(t);
 }
 
@@ -129,7 +129,7 @@ void Desktop::stopTimer(HWND h, USHORT id) {
 }
 
 void Desktop::fireTimers() {
-    auto t = std::chrono::steady_clock::now();
+    auto t = clock_->now();
     for (Timer& tm : timers_) {
         if (tm.due > t) continue;
         tm.due = t + tm.interval;
@@ -142,7 +142,7 @@ void Desktop::fireTimers() {
 
 int Desktop::msUntilNextTimer() const {
     if (timers_.empty()) return -1;
-    auto t = std::chrono::steady_clock::now();
+    auto t = clock_->now();
     auto next = timers_.front().due;
     for (const Timer& tm : timers_) next = std::min(next, tm.due);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(next - t).count();

@@ -35,6 +35,26 @@ TEST_F(ColourTest, CtrlBAtStartTurnsTheBackgroundBlack) {
     EXPECT_EQ(cell().fg, 0xFFFFFFu);
 }
 
+TEST_F(ColourTest, EachBackgroundAcceleratorChoosesItsColour) {
+    struct Case {
+        char32_t letter;
+        USHORT id;
+        vx::Rgb bg;
+    } cases[] = {
+        {U'w', IDM_BG_WHITE, 0xF0F0F0}, {U'l', IDM_BG_LIGHTGRAY, 0xC0C0C0}, {U'g', IDM_BG_GRAY, 0x808080},
+        {U'd', IDM_BG_DARKGRAY, 0x404040}, {U'b', IDM_BG_BLACK, 0x000000}, {U'd', IDM_BG_DARKGRAY, 0x404040},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "Ctrl+" << char(k.letter));
+        hd->character(k.letter, vx::ModControl);
+        EXPECT_EQ(idBackColor, k.id);
+        EXPECT_TRUE(checked(k.id));
+        EXPECT_EQ(checkedCount(IDM_BG_WHITE), 1);
+        EXPECT_EQ(cell().bg, k.bg);
+        EXPECT_EQ(idForeColor, IDM_FG_WHITE);
+    }
+}
+
 TEST_F(ColourTest, TheChangeShowsOnlyWithTheNextPaint) {
     EXPECT_EQ(command(IDM_BG_WHITE), 0u);
     EXPECT_TRUE(waitingForPaint());
@@ -70,13 +90,29 @@ TEST_F(ColourTest, EachSubmenuKeepsItsOwnMark) {
     }
 }
 
-TEST_F(ColourTest, CommandsWithoutHandlersChangeNothing) {
-    for (USHORT id : {USHORT(IDM_RESUME), USHORT(0), USHORT(5), USHORT(15), USHORT(25), USHORT(39), USHORT(99)}) {
-        EXPECT_EQ(command(id), 0u);
-        EXPECT_FALSE(waitingForPaint()) << id;
+TEST_F(ColourTest, CommandsWithoutHandlersGoToTheDefaultProcedureUnchanged) {
+    // The default procedure's own answer comes back as the command's result.
+    const MRESULT answer = MRESULT(0x5A5A);
+    recorded::defaultCommandResult() = answer;
+    const USHORT unhandled[] = {IDM_RESUME, 0, 5, 9, 15, 19, 25, 29, 35, 39, 42, 99, 0xFFFF};
+    for (USHORT id : unhandled) {
+        SCOPED_TRACE(id);
+        recorded::defaultCommands().clear();
+        const MPARAM mp1 = MPFROM2SHORT(id, 0x1234), mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, TRUE);
+        EXPECT_EQ(WinSendMsg(hwndClient, WM_COMMAND, mp1, mp2), answer);
+        ASSERT_EQ(recorded::defaultCommands().size(), 1u);
+        const recorded::DefaultCall& call = recorded::defaultCommands()[0];
+        EXPECT_EQ(call.hwnd, hwndClient);
+        EXPECT_EQ(call.mp1, mp1);
+        EXPECT_EQ(call.mp2, mp2);
+        EXPECT_FALSE(waitingForPaint());
         EXPECT_EQ(idBackColor, IDM_BG_DARKGRAY);
         EXPECT_EQ(idForeColor, IDM_FG_WHITE);
     }
+    // Handled commands answer 0 themselves.
+    recorded::defaultCommands().clear();
+    EXPECT_EQ(command(IDM_FG_BLACK), 0u);
+    EXPECT_TRUE(recorded::defaultCommands().empty());
 }
 
 }  // namespace

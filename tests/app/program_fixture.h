@@ -7,6 +7,7 @@
 
 #include "client.h"
 #include "headless_desktop.h"
+#include "recorded_calls.h"
 #include "shell.h"
 #include "vexolan.h"
 
@@ -24,6 +25,7 @@ protected:
         idBackColor = 23;
         idForeColor = 30;
         flFrameFlags = 0xCCFF;
+        recorded::clear();
     }
 
     void start(vxtest::HeadlessDesktop::Kind kind = vxtest::HeadlessDesktop::Kind::Cells, vx::Size size = {80, 25}) {

@@ -1,9 +1,11 @@
-// Ending the program: every quit request asks first, and only OK ends it.
+// Ending the program: every way of asking to quit brings the same question, Cancel goes on
+// with everything as it was, and only OK ends the program, with exit code 0.
 #include "program_fixture.h"
 
 namespace {
 
 using vx::InputEvent;
+using vxtest::keyEvent;
 
 InputEvent closeRequest() {
     InputEvent e;
@@ -11,42 +13,78 @@ InputEvent closeRequest() {
     return e;
 }
 
-InputEvent keyDown(vx::Key k) {
-    InputEvent e;
-    e.type = InputEvent::Type::KeyDown;
-    e.key = k;
-    return e;
-}
+InputEvent letter(char32_t ch, std::uint8_t mods = 0) { return keyEvent(vx::Key::Character, mods, ch); }
 
-TEST_F(ProgramTest, QuitAsksAndCancelGoesOnUntilOk) {
-    resetProgramState();
-    hd = std::make_unique<vxtest::HeadlessDesktop>();
-    ASSERT_TRUE(hd->opened());
-    int step = 0;
-    std::vector<std::string> seen;
-    hd->presenter().onIdle = [&](vx::HeadlessPresenter& p) {
-        seen.push_back(hd->screenText());
-        switch (step++) {
-            case 0: p.push(closeRequest()); break;            // a shutdown request
-            case 1: p.push(keyDown(vx::Key::Escape)); break;  // Cancel
-            case 2: p.push(closeRequest()); break;
-            case 3: p.push(keyDown(vx::Key::Tab)); p.push(keyDown(vx::Key::Enter)); break;  // Cancel again
-            case 4: p.push(closeRequest()); break;
-            case 5: p.push(keyDown(vx::Key::Enter)); break;   // OK
-            default: break;
-        }
+struct QuitRequest {
+    const char* name;
+    std::vector<InputEvent> input;
+};
+
+TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
+    const QuitRequest requests[] = {
+        {"a system shutdown", {closeRequest()}},
+        {"F3, the Exit command's accelerator", {keyEvent(vx::Key::F3)}},
+        {"Exit chosen from its menu", {letter(U'x', vx::ModAlt), letter(U'x')}},
+        {"Close on the system menu", {letter(U' ', vx::ModAlt), letter(U'c')}},
+        {"Alt+F4", {keyEvent(vx::Key::F4, vx::ModAlt)}},
     };
-    EXPECT_EQ(VexolanMain(), 0);
-    ASSERT_EQ(step, 6);
     const char* question = "Really want to end program?";
-    EXPECT_EQ(seen[0].find(question), std::string::npos);
-    EXPECT_NE(seen[0].find("SV_SWAPBUTTON"), std::string::npos);
-    for (int i : {1, 3, 5}) {
-        EXPECT_NE(seen[std::size_t(i)].find(question), std::string::npos) << i;
-        EXPECT_NE(seen[std::size_t(i)].find("OK"), std::string::npos);
-        EXPECT_NE(seen[std::size_t(i)].find("Cancel"), std::string::npos);
+    for (const QuitRequest& request : requests) {
+        SCOPED_TRACE(request.name);
+        hd.reset();
+        resetProgramState();
+        hd = std::make_unique<vxtest::HeadlessDesktop>();
+        ASSERT_TRUE(hd->opened());
+        int step = 0;
+        std::vector<std::string> seen;
+        std::vector<bool> mainWindowEnabled;
+        hd->presenter().onIdle = [&](vx::HeadlessPresenter& p) {
+            seen.push_back(hd->screenText());
+            mainWindowEnabled.push_back(WinIsWindowEnabled(hwndFrame));
+            switch (step++) {
+                case 0:
+                case 2:
+                case 4:
+                    for (const InputEvent& e : request.input) p.push(e);
+                    break;
+                case 1: p.push(keyEvent(vx::Key::Escape)); break;  // Cancel
+                case 3: p.push(keyEvent(vx::Key::Tab)); p.push(keyEvent(vx::Key::Enter)); break;  // Cancel again
+                case 5: p.push(keyEvent(vx::Key::Enter)); break;  // OK
+                default:
+                    // Still running: a request that went astray. A shutdown and OK end the
+                    // program, so that the case fails on its own.
+                    if (step < 20) {
+                        p.push(closeRequest());
+                        p.push(keyEvent(vx::Key::Enter));
+                    }
+                    break;
+            }
+        };
+        EXPECT_EQ(VexolanMain(), 0);
+        ASSERT_EQ(step, 6);
+        EXPECT_EQ(seen[0].find(question), std::string::npos);
+        EXPECT_NE(seen[0].find("SV_SWAPBUTTON"), std::string::npos);
+        for (int i : {1, 3, 5}) {
+            EXPECT_NE(seen[std::size_t(i)].find(question), std::string::npos) << i;
+            EXPECT_NE(seen[std::size_t(i)].find("OK"), std::string::npos);
+            EXPECT_NE(seen[std::size_t(i)].find("Cancel"), std::string::npos);
+            EXPECT_FALSE(mainWindowEnabled[std::size_t(i)]) << "the box is modal for the main window";
+        }
+        for (int i : {2, 4}) {
+            EXPECT_EQ(seen[std::size_t(i)].find(question), std::string::npos) << i;
+            EXPECT_EQ(seen[std::size_t(i)], seen[0]) << "a refused quit changes nothing";
+        }
+        ASSERT_EQ(recorded::messageBoxes().size(), 3u);
+        for (const recorded::MessageBoxCall& box : recorded::messageBoxes()) {
+            EXPECT_EQ(box.text, question);
+            EXPECT_EQ(box.caption, "Vexolan-");
+            EXPECT_EQ(box.parent, HWND(HWND_DESKTOP));
+            EXPECT_EQ(box.owner, hwndClient);
+            EXPECT_EQ(box.style, MB_OKCANCEL | MB_ICONQUESTION);
+        }
+        // Each refusal declines the shutdown under way, if any, and only that one.
+        EXPECT_EQ(recorded::cancelShutdowns(), (std::vector<BOOL>{FALSE, FALSE}));
     }
-    for (int i : {2, 4}) EXPECT_EQ(seen[std::size_t(i)].find(question), std::string::npos) << i;
 }
 
 }  // namespace

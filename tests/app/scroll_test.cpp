@@ -42,9 +42,10 @@ protected:
         std::string s = hd->text(c.x0 + 1, c.y0, 18);
         return s.substr(0, s.find(' '));
     }
-    // The client as a fresh paint of everything shows it, compared with what is on screen now.
-    void expectSameAsFullRepaint() {
-        hd->pump();
+    // The client as a fresh paint of everything shows it, compared with what is on screen now
+    // or, with `waitForPaint`, after the paints that are pending.
+    void expectSameAsFullRepaint(bool waitForPaint = true) {
+        if (waitForPaint) hd->pump();
         std::vector<std::uint32_t> now = clientContents();
         WinInvalidateRect(hwndClient, nullptr, FALSE);
         hd->pump();
@@ -121,10 +122,9 @@ TEST_F(ScrollTest, VerticalStepsStayInTheRangeAndEqualSteps) {
         EXPECT_EQ(barPos(hwndVscroll), k.to);
         // A step cut to nothing does nothing at all: the bar is not told, nothing is painted.
         EXPECT_EQ(setPosCalls[0], k.to != k.from ? 1 : 0);
-        if (k.to == k.from) {
-            EXPECT_TRUE(hd->desktop().find(hwndClient)->update.empty());
-        }
-        expectSameAsFullRepaint();
+        // The rows uncovered are drawn before the step returns, whether or not it moved.
+        EXPECT_TRUE(hd->desktop().find(hwndClient)->update.empty());
+        expectSameAsFullRepaint(false);
     }
 }
 

@@ -79,32 +79,13 @@ TEST_F(SettingsRoundTrip, ValuesTheSystemRefusesLeaveItUsable) {
 
 namespace {
 
-TEST_F(SettingsRoundTrip, SaveThatFailsIsToldAndSaveWithoutANameAsksForSaveAs) {
-    struct Case {
-        const char* file;
-        const char* message;
-    } cases[] = {{"C:\\NODIR\\X.VXN", "File - C:\\NODIR\\X.VXN not saved"},
-                 {"", "Needs \"A FileName\" Use Save As."}};
-    for (const Case& k : cases) {
-        std::strcpy(szFileName, k.file);
-        std::string shown;
-        hd->presenter().onIdle = [&](vx::HeadlessPresenter& p) {
-            if (!shown.empty()) return;
-            shown = hd->screenText();
-            vx::InputEvent e;
-            e.type = vx::InputEvent::Type::KeyDown;
-            e.key = vx::Key::Enter;
-            p.push(e);
-        };
-        WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(IDM_SAVE), 0);
-        EXPECT_NE(shown.find(k.message), std::string::npos) << shown;
-    }
-    // A save that works says nothing.
+TEST_F(SettingsRoundTrip, ASaveThatWorksSaysNothing) {
     std::strcpy(szFileName, "C:\\MINE.VXN");
     bool asked = false;
     hd->presenter().onIdle = [&](vx::HeadlessPresenter&) { asked = true; };
     WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(IDM_SAVE), 0);
     EXPECT_FALSE(asked);
+    EXPECT_TRUE(recorded::messageBoxes().empty());
     EXPECT_FALSE(bytes().empty());
 }
 

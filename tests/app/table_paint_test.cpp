@@ -94,14 +94,34 @@ TEST_F(ProgramTest, ScrollRangesFollowTheSize) {
 }
 
 TEST_F(ProgramTest, ShrunkPositionStaysLoweredWhenTheWindowGrowsAgain) {
-    start();
-    sizeClient(66, 10);
-    sVscrollPos = 40;
-    sizeClient(66, 20);
-    EXPECT_EQ(sVscrollMax, 28);
-    EXPECT_EQ(sVscrollPos, 28);
-    sizeClient(66, 10);
-    EXPECT_EQ(sVscrollPos, 28);
+    struct Case {
+        const char* name;
+        bool vertical;
+        int cx, cy;        // the window as it was scrolled
+        SHORT scrolledTo;  // the position then
+        int grownCx, grownCy;
+        SHORT lowered;  // the largest position in the grown window
+    } cases[] = {
+        {"rows", true, 66, 10, 38, 66, 20, 28},
+        {"pixels", false, 40, 10, 26, 60, 10, 6},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        start();
+        sizeClient(k.cx, k.cy);
+        HWND bar = k.vertical ? hwndVscroll : hwndHscroll;
+        WinSendMsg(hwndClient, k.vertical ? WM_VSCROLL : WM_HSCROLL, 0,
+                   MPFROM2SHORT(k.scrolledTo, k.vertical ? SB_SLIDERTRACK : SB_SLIDERPOSITION));
+        SHORT& pos = k.vertical ? sVscrollPos : sHscrollPos;
+        ASSERT_EQ(pos, k.scrolledTo);
+        sizeClient(k.grownCx, k.grownCy);
+        EXPECT_EQ(k.vertical ? sVscrollMax : sHscrollMax, k.lowered);
+        EXPECT_EQ(pos, k.lowered);
+        EXPECT_EQ(SHORT(SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, 0, 0))), k.lowered);
+        sizeClient(k.cx, k.cy);
+        EXPECT_EQ(pos, k.lowered);
+        hd.reset();
+    }
 }
 
 }  // namespace

@@ -47,18 +47,22 @@ TEST(Region, RandomOperationsAgreeWithABitmap) {
         Bitmap want;
         for (int step = 0; step < 12; ++step) {
             Rect q = randomRect();
-            switch (rng() % 5) {
+            switch (rng() % 7) {
                 case 0:
                 case 1: r.add(q); want |= bitmapOf(q); break;
                 case 2: r.subtract(q); want &= ~bitmapOf(q); break;
                 case 3: r.intersect(q); want &= bitmapOf(q); break;
                 default: {
-                    // With another region: a union of two rectangles.
+                    // With another region: a union of two rectangles, which may overlap.
                     Rect q2 = randomRect();
                     Region other(q);
                     other.add(q2);
-                    r.intersect(other);
-                    want &= bitmapOf(q) | bitmapOf(q2);
+                    Bitmap both = bitmapOf(q) | bitmapOf(q2);
+                    switch (rng() % 3) {
+                        case 0: r.intersect(other); want &= both; break;
+                        case 1: r.add(other); want |= both; break;
+                        default: r.subtract(other); want &= ~both; break;
+                    }
                 }
             }
             expectSame(r, want);

@@ -25,6 +25,26 @@ TEST(DriveMap, WithoutPmDrivesCIsTheStartingFolderAtItsRoot) {
     vx::kernel().reset();
 }
 
+TEST(DriveMap, ARelativeFolderIsTakenFromTheStartingFolder) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "vx" / "c");
+    writeHostFile(dir.path() / "vx" / "c" / "here.txt", "x");
+    char old[PATH_MAX];
+    ASSERT_NE(::getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+    ::setenv("PM_DRIVES", "C=vx/c;A=./vx", 1);
+    vx::kernel().reset();
+    // The process moving elsewhere later does not move its drives.
+    ASSERT_EQ(::chdir(old), 0);
+
+    EXPECT_EQ(namesOf(findAll("C:\\*.*", 0)), std::vector<std::string>{"HERE.TXT"});
+    EXPECT_EQ(namesOf(findAll("A:\\*.*", FILE_DIRECTORY)), std::vector<std::string>{"C"});
+    EXPECT_EQ(DosSelectDisk(1), 0);
+
+    ::unsetenv("PM_DRIVES");
+    vx::kernel().reset();
+}
+
 TEST_F(KernelTest, DriveMapListsMappedLettersAndSelectsOnlyReadyOnes) {
     mapDrives("c=" + c().string() + ";A=" + a().string() + ";Z=/nonexistent/vx;bad;1=/tmp");
     USHORT drive = 0;
@@ -94,24 +114,34 @@ TEST_F(KernelTest, EachDriveKeepsItsOwnDirectory) {
 }
 
 TEST_F(KernelTest, CurrentDirectoryAlwaysFitsSixtyFourBytes) {
-    // Seven levels of eight characters make 62 characters; an eighth level would not fit.
+    // Six levels of eight characters and a last one of nine make 63 characters, all that a
+    // 64-byte buffer holds with its terminator; the name beside it, one longer, makes 64.
     std::string dos;
     fs::path host = c();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 6; ++i) {
         std::string name = "LEVEL00" + std::to_string(i);
         host /= name;
         fs::create_directory(host);
-        if (i < 7) dos += (dos.empty() ? "" : "\\") + name;
+        dos += (dos.empty() ? "" : "\\") + name;
     }
-    ASSERT_EQ(DosChDir(dos.c_str(), 0), 0);
-    EXPECT_EQ(currentDir().size(), 62u);
-    EXPECT_EQ(DosChDir("LEVEL007", 0), ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(currentDir(), dos);
+    fs::create_directory(host / "LEVEL6.AB");
+    fs::create_directory(host / "LEVEL6.ABC");
+    const std::string longest = dos + "\\LEVEL6.AB", tooLong = dos + "\\LEVEL6.ABC";
+    ASSERT_EQ(longest.size(), 63u);
+    ASSERT_EQ(tooLong.size(), 64u);
+
+    EXPECT_EQ(DosChDir(tooLong.c_str(), 0), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(currentDir(), "");
+    ASSERT_EQ(DosChDir(longest.c_str(), 0), 0);
+    EXPECT_EQ(currentDir(), longest);
+    // Relative to the longest one, its neighbour is still too long.
+    EXPECT_EQ(DosChDir("..\\LEVEL6.ABC", 0), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(currentDir(), longest);
 
     BYTE small[10];
     USHORT cb = sizeof small;
     EXPECT_EQ(DosQCurDir(0, small, &cb), ERROR_BUFFER_OVERFLOW);
-    EXPECT_EQ(cb, 63);
+    EXPECT_EQ(cb, 64);
     EXPECT_EQ(small[0], 0);
 }
 
@@ -122,9 +152,22 @@ TEST_F(KernelTest, NoWayOutOfADrive) {
     fs::create_directory_symlink(outside.path(), c() / "OUT");
     fs::create_directory(c() / "IN");
     fs::create_directory_symlink(c() / "IN", c() / "LINK");
+    // A sibling whose name begins with the drive folder's name is outside it all the same.
+    struct RemovedAfter {
+        fs::path path;
+        ~RemovedAfter() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } sibling{c().string() + "2"};
+    fs::create_directory(sibling.path);
+    fs::create_directory(sibling.path / "SECRET");
+    fs::create_directory_symlink(sibling.path, c() / "SIB");
 
     EXPECT_NE(DosChDir("OUT", 0), 0);
     EXPECT_NE(DosChDir("\\OUT\\SECRET", 0), 0);
+    EXPECT_NE(DosChDir("SIB", 0), 0);
+    EXPECT_NE(DosChDir("\\SIB\\SECRET", 0), 0);
     EXPECT_EQ(DosChDir("LINK", 0), 0);  // a link that stays on the drive is a directory
     EXPECT_EQ(currentDir(), "LINK");
     EXPECT_EQ(namesOf(findAll("\\*.*", FILE_DIRECTORY)), (std::vector<std::string>{"IN", "LINK"}));

@@ -33,11 +33,11 @@ TEST_F(FindTest, DirectorySearchAsTheFileDialogMakesIt) {
     for (const Found& f : found)
         if (f.attributes & FILE_DIRECTORY) dirs.push_back(f);
     std::string gitAlias = vx::aliasFor(".git", 0);
+    ASSERT_EQ(dirs.size(), 4u);
     EXPECT_EQ(dirs[0], (Found{".", FILE_DIRECTORY}));
     EXPECT_EQ(dirs[1], (Found{"..", FILE_DIRECTORY}));
     EXPECT_EQ(dirs[2], (Found{gitAlias, FILE_DIRECTORY | FILE_HIDDEN}));
     EXPECT_EQ(dirs[3], (Found{"SUB", FILE_DIRECTORY}));
-    EXPECT_EQ(dirs.size(), 4u);
     EXPECT_EQ(found.size(), 4u + 6u);  // and every file
 }
 

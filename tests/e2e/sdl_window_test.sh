@@ -1,25 +1,16 @@
 #!/bin/sh
-# The program in a real window under Xvfb: the host window's title, the dark gray client in a
-# screenshot, and a host close request that brings the confirmation box.
+# The program in a real window on the X server of with_xvfb.sh: the host window's title, the
+# dark gray client in a screenshot, and a host close request that brings the confirmation box.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
+: "${DISPLAY:?an X server; run under with_xvfb.sh}"
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
-DISPLAY_NO=$((90 + $$ % 100))
-export DISPLAY=":$DISPLAY_NO"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
 cleanup() {
     [ -n "${APP:-}" ] && kill -9 "$APP" 2>/dev/null || true
-    kill "$XVFB" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-i=0
-until xdpyinfo >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
 
 cd "$WORK"
 PM_DISPLAY=sdl PM_SCREENSHOT="$WORK/screen.png" SDL_AUDIODRIVER=dummy "$VEXOLAN" &

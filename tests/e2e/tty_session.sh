@@ -3,22 +3,30 @@
 # Each test sources this file, then calls start_session, send, wait_for and screen.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
-SESSION="vx-e2e-$$"
-TMUX_SOCKET="vx-e2e-$$"
+SESSION="vx-e2e"
 EXITFILE=$(mktemp)
 WORKDIR=$(mktemp -d)
+# Every session gets a server of its own on a socket of its own: a server that is still going
+# away after kill-server must never be the one a new session reaches.
+SOCKETS=$(mktemp -d)
+SESSIONS=0
+TMUX_SOCKET=
 
-tm() { tmux -L "$TMUX_SOCKET" "$@"; }
+tm() { tmux -S "$TMUX_SOCKET" "$@"; }
 
 cleanup() {
-    tm kill-server 2>/dev/null || true
-    rm -rf "$EXITFILE" "$WORKDIR"
+    for socket in "$SOCKETS"/*; do
+        [ -S "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null || true
+    done
+    rm -rf "$EXITFILE" "$WORKDIR" "$SOCKETS"
 }
 trap cleanup EXIT
 
 # start_session COLS ROWS: the program in a terminal of that size; its exit code lands in EXITFILE.
 start_session() {
     : >"$EXITFILE"
+    SESSIONS=$((SESSIONS + 1))
+    TMUX_SOCKET="$SOCKETS/server-$SESSIONS"
     tm new-session -d -s "$SESSION" -x "$1" -y "$2" \
         "cd '$WORKDIR' && TERM=xterm-256color PM_DISPLAY=tty '$VEXOLAN'; echo \$? >'$EXITFILE'; sleep 60"
 }

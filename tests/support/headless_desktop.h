@@ -1,5 +1,7 @@
 #pragma once
 // A desktop on a headless device, for tests that drive the window system in-process.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,12 +30,24 @@ inline vx::InputEvent mouseEvent(vx::InputEvent::Type t, vx::Point at, int wheel
     return e;
 }
 
+// Time that passes only when a test says so.
+class TestClock final : public vx::Clock {
+public:
+    TimePoint now() const override { return now_; }
+    void advance(std::chrono::milliseconds by) { now_ += by; }
+
+private:
+    TimePoint now_{};
+};
+
 class HeadlessDesktop {
 public:
     enum class Kind { Cells, Raster };
+    enum class Time { Host, Test };
 
     // Cells use the cell font; raster screens the test font unless `systemFont` is set.
-    explicit HeadlessDesktop(Kind kind = Kind::Cells, vx::Size size = {80, 25}, bool systemFont = false) {
+    explicit HeadlessDesktop(Kind kind = Kind::Cells, vx::Size size = {80, 25}, bool systemFont = false,
+                             Time time = Time::Host) {
         auto device = std::make_unique<vx::Device>();
         device->name = "headless";
         if (kind == Kind::Cells)
@@ -49,6 +63,11 @@ public:
             options.font = vx::makeCellFont();
         else if (!systemFont)
             options.font = vx::makeTestFont();
+        if (time == Time::Test) {
+            auto clock = std::make_unique<TestClock>();
+            clock_ = clock.get();
+            options.clock = std::move(clock);
+        }
         std::string error;
         vx::Desktop::close();
         opened_ = vx::Desktop::open(std::move(options), error);
@@ -71,6 +90,14 @@ public:
             desktop().send(m.hwnd, m.msg, m.mp1, m.mp2);
         }
         return true;
+    }
+    // With the test clock: moves time on a millisecond at a time for `ms` milliseconds, or until
+    // `done` holds, dispatching what each step brings (timers among it).
+    void runFor(int ms, const std::function<bool()>& done = [] { return false; }) {
+        for (int i = 0; i < ms && !done(); ++i) {
+            clock_->advance(std::chrono::milliseconds(1));
+            pump();
+        }
     }
     // Feeds one event through the device and dispatches what follows from it.
     bool input(const vx::InputEvent& e) {
@@ -104,6 +131,7 @@ public:
 
 private:
     vx::HeadlessPresenter* presenter_ = nullptr;
+    TestClock* clock_ = nullptr;
     bool opened_ = false;
 };
 

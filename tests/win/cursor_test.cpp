@@ -2,8 +2,6 @@
 // leaves it off nor leaves a stale copy of it in the moved contents.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "headless_desktop.h"
@@ -41,26 +39,22 @@ protected:
     }
     // The cell at window position (x, y), the window's own coordinates counting from the bottom.
     vx::Point cellAt(int x, int y) const { return {sr.x0 + x, sr.y1 - 1 - y}; }
-    // Pumps with real time until the cursor has changed `toggles` times; the times of the changes.
+    // Runs the desktop until the cursor has changed `toggles` times; the times of the changes.
     std::vector<ULONG> watchBlinks(int toggles) {
         std::vector<ULONG> at;
         bool on = hd.desktop().cursor().on();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        QMSG m{};
-        while (int(at.size()) < toggles && std::chrono::steady_clock::now() < until) {
-            if (hd.desktop().nextMessage(m, true, false))
-                hd.desktop().send(m.hwnd, m.msg, m.mp1, m.mp2);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        hd.runFor(5000, [&] {
             if (hd.desktop().cursor().on() != on) {
                 on = !on;
                 at.push_back(hd.desktop().now());
             }
-        }
+            return int(at.size()) >= toggles;
+        });
         return at;
     }
 
-    vxtest::HeadlessDesktop hd;
+    using Headless = vxtest::HeadlessDesktop;
+    Headless hd{Headless::Kind::Cells, {80, 25}, false, Headless::Time::Test};
     HWND win = 0;
     vx::Rect sr;
 };
@@ -73,18 +67,21 @@ TEST_F(CursorTest, ShowsAtOnceAndBlinksAtTheCursorRate) {
     ASSERT_TRUE(WinShowCursor(win, TRUE));
     EXPECT_EQ(invertedCells(), std::vector<vx::Point>{cellAt(3, 2)});
 
-    // Half a period off, half on: no change comes before half the rate has passed.
-    std::vector<ULONG> blinks = watchBlinks(2);
-    ASSERT_EQ(blinks.size(), 2u);
-    EXPECT_GE(blinks[0] - shown, 150u);
-    EXPECT_GE(blinks[1] - blinks[0], 150u);
+    // Half a period off, half on.
+    std::vector<ULONG> blinks = watchBlinks(3);
+    ASSERT_EQ(blinks.size(), 3u);
+    EXPECT_EQ(blinks[0] - shown, 150u);
+    EXPECT_EQ(blinks[1] - blinks[0], 150u);
+    EXPECT_EQ(blinks[2] - blinks[1], 150u);
 
-    // A new rate takes effect with the next blink.
+    // A new rate takes effect at once: the next blink comes half the new rate later.
+    hd.runFor(100);
     ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_CURSORRATE, 800));
     ULONG changed = hd.desktop().now();
-    blinks = watchBlinks(1);
-    ASSERT_EQ(blinks.size(), 1u);
-    EXPECT_GE(blinks[0] - changed, 400u);
+    blinks = watchBlinks(2);
+    ASSERT_EQ(blinks.size(), 2u);
+    EXPECT_EQ(blinks[0] - changed, 400u);
+    EXPECT_EQ(blinks[1] - blinks[0], 400u);
 
     ASSERT_TRUE(WinDestroyCursor(win));
     hd.pump();

@@ -20,7 +20,9 @@ TEST_F(MenuKeyboardTest, KeyPathsDeliverTheRightChoice) {
     const KeyPath paths[] = {
         {"F10 Right Down Enter", {f10, key(Key::Right), key(Key::Down), enter}, WM_COMMAND, 20},
         {"Right with a pull-down open opens the neighbour's", {f10, key(Key::Down), key(Key::Right), enter}, WM_COMMAND, 20},
+        {"Left with a pull-down open opens the neighbour's", {alt('b'), key(Key::Left), enter}, WM_COMMAND, 11},
         {"Left from the first item wraps to the help button", {f10, key(Key::Left), enter}, WM_HELP, 5},
+        {"Left from the first pull-down goes to the help button", {alt('f'), key(Key::Left), enter}, WM_HELP, 5},
         {"Down skips disabled items and the separator", {f10, key(Key::Down), key(Key::Down), enter}, WM_COMMAND, 14},
         {"Up wraps past a disabled first item", {f10, key(Key::Down), key(Key::Up), enter}, WM_COMMAND, 14},
         {"End then Home", {f10, key(Key::Down), key(Key::End), key(Key::Home), enter}, WM_COMMAND, 11},

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "headless_desktop.h"
@@ -79,17 +77,8 @@ protected:
     }
     void mouse(InputEvent::Type t, vx::Point p) { hd.input(vxtest::mouseEvent(t, p)); }
     void wheel(vx::Point p, int clicks) { hd.input(vxtest::mouseEvent(InputEvent::Type::Wheel, p, clicks)); }
-    // Runs the queue, timers included, for about `ms` milliseconds or until `done` holds.
-    void pumpFor(int ms, const std::function<bool()>& done = [] { return false; }) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        QMSG m{};
-        while (std::chrono::steady_clock::now() < until && !done()) {
-            if (hd.desktop().nextMessage(m, true, false))
-                hd.desktop().send(m.hwnd, m.msg, m.mp1, m.mp2);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    // Runs the queue, timers included, for `ms` milliseconds of the test clock or until `done` holds.
+    void pumpFor(int ms, const std::function<bool()>& done = [] { return false; }) { hd.runFor(ms, done); }
     std::vector<USHORT> commands() {
         std::vector<USHORT> c;
         for (const Report& r : state().reports) c.push_back(r.command);
@@ -99,7 +88,8 @@ protected:
         return WinSendMsg(h, WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY | flags, 1), MPFROM2SHORT(0, vk));
     }
 
-    vxtest::HeadlessDesktop hd;
+    using Headless = vxtest::HeadlessDesktop;
+    Headless hd{Headless::Kind::Cells, {80, 25}, false, Headless::Time::Test};
     HWND frame = 0, client = 0, vbar = 0, hbar = 0;
 };
 
@@ -177,9 +167,12 @@ TEST_F(ScrollBarTest, HoldingAnArrowRepeatsAfterTheFirstDelayThenAtTheRate) {
     ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_SCROLLRATE, 10));
     ULONG pressed = hd.desktop().now();
     mouse(InputEvent::Type::MouseDown, on(vbar, geometry(vbar).length - 1));
-    pumpFor(5000, [] { return state().reports.size() >= 3; });
-    ASSERT_GE(state().reports.size(), 3u);
-    EXPECT_GE(state().reports[1].time - pressed, 300u);
+    pumpFor(5000, [] { return state().reports.size() >= 4; });
+    ASSERT_EQ(state().reports.size(), 4u);
+    EXPECT_EQ(state().reports[0].time, pressed);
+    EXPECT_EQ(state().reports[1].time - pressed, 300u);
+    EXPECT_EQ(state().reports[2].time - state().reports[1].time, 10u);
+    EXPECT_EQ(state().reports[3].time - state().reports[2].time, 10u);
     mouse(InputEvent::Type::MouseUp, on(vbar, geometry(vbar).length - 1));
     EXPECT_EQ(commands().back(), SB_ENDSCROLL);
     for (std::size_t i = 0; i + 1 < state().reports.size(); ++i) EXPECT_EQ(state().reports[i].command, SB_LINEDOWN);
@@ -189,9 +182,11 @@ TEST_F(ScrollBarTest, HoldingAnArrowRepeatsAfterTheFirstDelayThenAtTheRate) {
     ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_FIRSTSCROLLRATE, 10));
     ASSERT_TRUE(WinSetSysValue(HWND_DESKTOP, SV_SCROLLRATE, 400));
     mouse(InputEvent::Type::MouseDown, on(vbar, 0));
+    pressed = hd.desktop().now();
     pumpFor(5000, [] { return state().reports.size() >= 3; });
-    ASSERT_GE(state().reports.size(), 3u);
-    EXPECT_GE(state().reports[2].time - state().reports[1].time, 400u);
+    ASSERT_EQ(state().reports.size(), 3u);
+    EXPECT_EQ(state().reports[1].time - pressed, 10u);
+    EXPECT_EQ(state().reports[2].time - state().reports[1].time, 400u);
     mouse(InputEvent::Type::MouseUp, on(vbar, 0));
 }
 
@@ -258,7 +253,7 @@ TEST_F(ScrollBarTest, KeysOfTheBarsDirectionScrollAndTheReleaseEndsIt) {
 TEST_F(ScrollBarTest, TheWheelScrollsThreeLinesPerClickWhereverItIsTurned) {
     vx::Rect c = hd.desktop().screenRect(*hd.desktop().find(client));
     wheel({c.x0 + 2, c.y0 + 2}, -1);
-    EXPECT_EQ(commands(), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
+    ASSERT_EQ(commands(), (std::vector<USHORT>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL}));
     EXPECT_EQ(state().reports[0].msg, WM_VSCROLL);
     state().reports.clear();
     wheel({c.x0 + 2, c.y0 + 2}, 2);
@@ -289,7 +284,9 @@ TEST_F(ScrollBarTest, ANewPositionRepaintsOnlyWhereTheSliderWasAndIs) {
             // Nothing outside the old and the new slider needs painting.
             vx::Rect r = bar(h).update.bounds();
             int from = data(h).vertical ? r.y0 : r.x0, to = data(h).vertical ? r.y1 : r.x1;
-            if (before.sliderStart == after.sliderStart) EXPECT_TRUE(bar(h).update.empty());
+            if (before.sliderStart == after.sliderStart) {
+                EXPECT_TRUE(bar(h).update.empty());
+            }
             if (!bar(h).update.empty()) {
                 EXPECT_GE(from, std::min(before.sliderStart, after.sliderStart));
                 EXPECT_LE(to, std::max(before.sliderStart + before.sliderLength, after.sliderStart + after.sliderLength));
