@@ -57,6 +57,12 @@ public:
     void drawPulldownFrame(Painter& p, const Rect& box) const override;
     void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override;
     void drawPulldownSeparator(Painter& p, const Rect& r) const override;
+    Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const override;
+    void drawEntryField(Painter& p, const EntryFieldLook& e) const override;
+    int listBoxBorder() const override { return 1; }
+    void drawListBoxFrame(Painter& p) const override;
+    void drawListBoxBackground(Painter& p, const Rect& r) const override;
+    void drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const override;
 };
 
 }  // namespace vx
