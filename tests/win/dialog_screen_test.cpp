@@ -1,0 +1,131 @@
+// Dialogs on the screen: where they go, how their items map to cells, and what they leave
+// behind when they close.
+#include "dialog_fixture.h"
+
+namespace {
+
+using namespace vxtest;
+using vx::Key;
+using vx::Rect;
+
+constexpr ULONG kCentred = dlg::kLabel | DT_CENTER;
+
+// The file dialog's template, with stand-ins for its list boxes and entry field.
+std::vector<std::uint8_t> fileDialog() {
+    return dlg::build(
+        69, -22, 236, 188,
+        {dlg::item(dlg::kStatic, 262, kCentred, 2, 176, 231, 8, "Open File"),
+         dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 17, 161, 205, 8, "Use the Mouse to choose file, or type filename."),
+         dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 3, 147, 78, 8, "Current Directory:"),
+         dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 7, 132, 48, 8, "Filename:"),
+         dlg::item(dlg::kStatic, 0xFFFF, kCentred, 14, 117, 95, 8, "Directories"),
+         dlg::item(dlg::kStatic, 0xFFFF, kCentred, 127, 117, 96, 8, "Files"),
+         dlg::custom("stubfield", 258, WS_VISIBLE, 11, 35, 100, 78),
+         dlg::custom("stubfield", 259, WS_VISIBLE, 124, 35, 100, 78),
+         dlg::item(dlg::kButton, DID_OK, dlg::kPush | BS_DEFAULT, 35, 11, 65, 12, "Open"),
+         dlg::item(dlg::kButton, DID_CANCEL, dlg::kPush, 132, 11, 65, 12, "Esc=Cancel"),
+         dlg::item(dlg::kStatic, 260, dlg::kLabel, 83, 147, 148, 8, "C:\\DATA"),
+         dlg::custom("stubfield", 261, WS_VISIBLE | WS_TABSTOP, 61, 131, 170, 8)});
+}
+
+using DialogScreenTest = DialogFixture;
+
+TEST_F(DialogScreenTest, ADialogBelowTheScreenMovesUpJustEnough) {
+    HWND dlg = create(fileDialog());
+    Rect r = rect(dlg), client = rect(owner);
+    // 69 units right of the client's corner; 236 by 188 units make 59 by 24 cells.
+    EXPECT_EQ(r, (Rect{client.x0 + 17, 25 - 24, client.x0 + 17 + 59, 25}));
+    WinDestroyWindow(dlg);
+    // Nothing to move: 4 units up, half a row, round up to one.
+    HWND inside = create(dlg::build(8, 4, 40, 16, {}));
+    EXPECT_EQ(rect(inside), (Rect{client.x0 + 2, client.y1 - 3, client.x0 + 12, client.y1 - 1}));
+    WinDestroyWindow(inside);
+    // Past the right and the top, it comes back to the edges.
+    HWND far = create(dlg::build(1000, 1000, 40, 16, {}));
+    EXPECT_EQ(rect(far), (Rect{80 - 10, 0, 80, 2}));
+    WinDestroyWindow(far);
+}
+
+TEST_F(DialogScreenTest, TheFileDialogFitsItsCellsAt80By25) {
+    HWND dlg = create(fileDialog());
+    WinShowWindow(dlg, TRUE);
+    hd.pump();
+    SCOPED_TRACE(hd.screenText());
+    Rect box = rect(dlg);
+    Rect inner{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
+    std::vector<HWND> items = d().find(dlg)->children;
+    ASSERT_EQ(items.size(), 12u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Rect a = rect(items[i]);
+        EXPECT_FALSE(a.empty()) << "item " << i + 1;
+        EXPECT_EQ(a.intersect(inner), a) << "item " << i + 1 << " reaches the border";
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(a.intersects(rect(items[j]))) << "items " << i + 1 << " and " << j + 1 << " overlap";
+    }
+    auto row = [&](std::size_t order) { return rect(items[order - 1]).y0; };
+    EXPECT_EQ(row(3), row(11));  // "Current Directory:" and the directory
+    EXPECT_EQ(row(4), row(12));  // "Filename:" and the entry field
+    EXPECT_EQ(rect(items[3]).height(), 1);
+    EXPECT_EQ(rect(items[11]).height(), 1);
+    // Top to bottom as the template has it: title, instruction, directory, name, headings,
+    // lists, buttons.
+    EXPECT_LT(row(1), row(2));
+    EXPECT_LT(row(2), row(3));
+    EXPECT_LT(row(3), row(4));
+    EXPECT_LT(row(4), row(5));
+    EXPECT_EQ(row(5), row(6));
+    EXPECT_LT(row(5), row(7));
+    EXPECT_EQ(row(7), row(8));
+    EXPECT_LT(rect(items[6]).y1, row(9) + 1);
+    EXPECT_EQ(row(9), row(10));
+    // Every text shows whole.
+    for (const char* text : {"Open File", "Use the Mouse to choose file, or type filename.", "Current Directory:",
+                             "C:\\DATA", "Filename:", "Directories", "Files", "Open", "Esc=Cancel"})
+        EXPECT_NE(hd.screenText().find(text), std::string::npos) << text;
+    WinDestroyWindow(dlg);
+}
+
+TEST_F(DialogScreenTest, ACancelledDialogCostsTheOwnerNoPaint) {
+    hd.pump();
+    const std::string before = hd.screenText();
+    ownerPaints = 0;
+    HWND dlg = create(fileDialog());
+    bool covered = false;
+    EXPECT_EQ(run(dlg, {[&] { covered = hd.screenText() != before; }, press(Key::Escape)}), DID_CANCEL);
+    WinDestroyWindow(dlg);
+    hd.pump();
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(ownerPaints, 0);
+    EXPECT_EQ(hd.screenText(), before);
+}
+
+TEST_F(DialogScreenTest, WhatChangesUnderADialogIsPaintedNotRestored) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> change;
+    } cases[] = {
+        {"invalidated", [](HWND owner) { WinInvalidateRect(owner, nullptr, FALSE); }},
+        {"scrolled", [](HWND owner) { WinScrollWindow(owner, 0, 1, nullptr, nullptr, 0, nullptr, SW_INVALIDATERGN); }},
+        {"drawn into", [](HWND owner) { WinReleasePS(WinGetPS(owner)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownerPaintBase = 0;
+        WinInvalidateRect(owner, nullptr, FALSE);
+        hd.pump();
+        HWND dlg = create(fileDialog());
+        run(dlg, {[&] {
+                      ownerPaintBase = 5;
+                      c.change(owner);
+                  },
+                  [&] { ownerPaints = 0; }, press(Key::Escape)});
+        WinDestroyWindow(dlg);
+        hd.pump();
+        EXPECT_GT(ownerPaints, 0);
+        // The part under the dialog was painted afresh, not put back as it was.
+        Rect client = rect(owner);
+        EXPECT_EQ(hd.text(30, client.y0 + 3, 1), std::string(1, char('a' + (5 + client.height() - 4) % 26)));
+    }
+}
+
+}  // namespace
