@@ -10,7 +10,9 @@ using vx::Rect;
 
 constexpr ULONG kCentred = dlg::kLabel | DT_CENTER;
 
-// The file dialog's template, with stand-ins for its list boxes and entry field.
+constexpr std::uint16_t kEntryField = 6, kListBox = 7;
+
+// The file dialog's template.
 std::vector<std::uint8_t> fileDialog() {
     return dlg::build(
         69, -22, 236, 188,
@@ -20,12 +22,12 @@ std::vector<std::uint8_t> fileDialog() {
          dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 7, 132, 48, 8, "Filename:"),
          dlg::item(dlg::kStatic, 0xFFFF, kCentred, 14, 117, 95, 8, "Directories"),
          dlg::item(dlg::kStatic, 0xFFFF, kCentred, 127, 117, 96, 8, "Files"),
-         dlg::custom("stubfield", 258, WS_VISIBLE, 11, 35, 100, 78),
-         dlg::custom("stubfield", 259, WS_VISIBLE, 124, 35, 100, 78),
+         dlg::item(kListBox, 258, WS_VISIBLE, 11, 35, 100, 78),
+         dlg::item(kListBox, 259, WS_VISIBLE, 124, 35, 100, 78),
          dlg::item(dlg::kButton, DID_OK, dlg::kPush | BS_DEFAULT, 35, 11, 65, 12, "Open"),
          dlg::item(dlg::kButton, DID_CANCEL, dlg::kPush, 132, 11, 65, 12, "Esc=Cancel"),
          dlg::item(dlg::kStatic, 260, dlg::kLabel, 83, 147, 148, 8, "C:\\DATA"),
-         dlg::custom("stubfield", 261, WS_VISIBLE | WS_TABSTOP, 61, 131, 170, 8)});
+         dlg::item(kEntryField, 261, WS_VISIBLE | WS_TABSTOP | ES_AUTOSCROLL | ES_MARGIN, 61, 131, 170, 8)});
 }
 
 using DialogScreenTest = DialogFixture;
@@ -82,6 +84,32 @@ TEST_F(DialogScreenTest, TheFileDialogFitsItsCellsAt80By25) {
     for (const char* text : {"Open File", "Use the Mouse to choose file, or type filename.", "Current Directory:",
                              "C:\\DATA", "Filename:", "Directories", "Files", "Open", "Esc=Cancel"})
         EXPECT_NE(hd.screenText().find(text), std::string::npos) << text;
+    WinDestroyWindow(dlg);
+}
+
+TEST_F(DialogScreenTest, TheFileDialogWorksFromTheKeyboard) {
+    std::vector<std::pair<USHORT, USHORT>> notes;  // WM_CONTROL: id and code
+    onMessage = [&](HWND, USHORT msg, MPARAM mp1, MPARAM) -> MRESULT {
+        if (msg == WM_CONTROL) notes.emplace_back(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+        return 0;
+    };
+    HWND dlg = create(fileDialog());
+    WinSendDlgItemMsg(dlg, 258, LM_INSERTITEM, MPFROMSHORT(LIT_END), MPFROMP(" C:"));
+    auto focusId = [] { return WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP, FALSE), QWS_ID); };
+    std::vector<USHORT> order;
+    auto look = [&] { order.push_back(focusId()); };
+    // Tab visits Open, Esc=Cancel and the entry field; Enter in the field presses Open.
+    EXPECT_EQ(run(dlg, {look, press(Key::Tab), look, press(Key::Tab), look, press(Key::Tab), look,
+                        press(Key::Tab, vx::ModShift), look, press(Key::Enter)}),
+              DID_OK);
+    EXPECT_EQ(order, (std::vector<USHORT>{DID_OK, DID_CANCEL, 261, DID_OK, 261}));
+    // Enter on a list box is the list's own: LN_ENTER, and no command; then Esc cancels.
+    commands.clear();
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, 258));
+    WinSendDlgItemMsg(dlg, 258, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    notes.clear();
+    EXPECT_EQ(run(dlg, {press(Key::Enter), [&] { EXPECT_TRUE(commands.empty()); }, press(Key::Escape)}), DID_CANCEL);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), std::make_pair(USHORT(258), USHORT(LN_ENTER))), notes.end());
     WinDestroyWindow(dlg);
 }
 
