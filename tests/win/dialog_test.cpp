@@ -105,6 +105,17 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
     }
 }
 
+TEST_F(DialogTest, TheDefaultEmphasisFollowsTheFocusAmongTheButtons) {
+    HWND dlg = create(buttonsDialog());
+    auto isDefault = [&](USHORT id) { return (WinSendDlgItemMsg(dlg, id, WM_QUERYDLGCODE, 0, 0) & DLGC_DEFAULT) != 0; };
+    std::vector<std::pair<bool, bool>> seen;  // the made default, the other button
+    auto look = [&] { seen.emplace_back(isDefault(kDefault), isDefault(kOther)); };
+    run(dlg, {look, press(Key::Tab), look, press(Key::Tab), look, press(Key::Tab), look, press(Key::Escape)});
+    // On OK, on the field, on Other, on OK again.
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, true}, {true, false}}));
+    WinDestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, AClickOnAButtonSendsItsIdToTheDialog) {
     HWND dlg = create(buttonsDialog());
     USHORT result = run(dlg, {[&] {
