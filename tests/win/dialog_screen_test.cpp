@@ -157,3 +157,28 @@ TEST_F(DialogScreenTest, WhatChangesUnderADialogIsPaintedNotRestored) {
 }
 
 }  // namespace
+
+namespace {
+
+class DialogPixelsTest : public vxtest::DialogFixture {
+protected:
+    DialogPixelsTest() : DialogFixture(vxtest::HeadlessDesktop::Kind::Raster, {640, 480}) {}
+};
+
+TEST_F(DialogPixelsTest, UnitsScaleByTheFontAndKeepClearOfTheBorder) {
+    HWND dlg = create(fileDialog());
+    // The test font is 7 by 16: a unit is 7/4 pixels across and 2 up; the dialog border is 4.
+    Rect box = rect(dlg);
+    EXPECT_EQ(box.width(), 236 * 7 / 4);
+    EXPECT_EQ(box.height(), 188 * 2);
+    EXPECT_EQ(box.y1, 480);  // moved up from 44 pixels below the owner's client
+    Rect open = rect(WinWindowFromID(dlg, DID_OK));
+    EXPECT_EQ(open, (Rect{box.x0 + 35 * 7 / 4, box.y1 - 23 * 2, box.x0 + 100 * 7 / 4, box.y1 - 11 * 2}));
+    // The title starts 2 units (3 pixels) in, which the border covers: it starts after it.
+    Rect title = rect(WinWindowFromID(dlg, 262));
+    EXPECT_EQ(title.x0, box.x0 + 4);
+    EXPECT_EQ(title.x1, box.x0 + 233 * 7 / 4);
+    WinDestroyWindow(dlg);
+}
+
+}  // namespace
