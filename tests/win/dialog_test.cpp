@@ -153,6 +153,14 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRuns) {
     WinDestroyWindow(dlg);
 }
 
+TEST_F(DialogTest, ADialogDestroyedWhileItRunsEndsWithAnErrorAndFreesItsOwner) {
+    HWND dlg = create(buttonsDialog());
+    std::string title;
+    EXPECT_EQ(run(dlg, {[&] { title = hd.presenter().title(); }, [&] { WinDestroyWindow(dlg); }}), DID_ERROR);
+    EXPECT_TRUE(WinIsWindowEnabled(ownerFrame));
+    EXPECT_EQ(title, "Owner");  // the dialog has no title: the host window keeps its owner's
+}
+
 TEST_F(DialogTest, WinDlgBoxRefusesWhatItCannotLoad) {
     // No resources are linked into this test, and no other module exists.
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, WinDefDlgProc, 0, 256, nullptr), DID_ERROR);
