@@ -17,7 +17,8 @@ std::vector<std::uint8_t> fileDialog() {
     return dlg::build(
         69, -22, 236, 188,
         {dlg::item(dlg::kStatic, 262, kCentred, 2, 176, 231, 8, "Open File"),
-         dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 17, 161, 205, 8, "Use the Mouse to choose file, or type filename."),
+         dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 17, 161, 205, 8,
+                   "Use the Mouse to choose file, or type filename."),
          dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 3, 147, 78, 8, "Current Directory:"),
          dlg::item(dlg::kStatic, 0xFFFF, dlg::kLabel, 7, 132, 48, 8, "Filename:"),
          dlg::item(dlg::kStatic, 0xFFFF, kCentred, 14, 117, 95, 8, "Directories"),

@@ -31,7 +31,8 @@ TEST_F(DialogTest, ItemsComeInTemplateOrderBeforeInitDlg) {
     PVOID paramsSeen = nullptr;
     onMessage = [&](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         if (msg == WM_INITDLG) {
-            for (USHORT id : {kLabelId, kDefault, kFieldId, kOffId, kOther}) seenAtInit.push_back(WinWindowFromID(hwnd, id));
+            for (USHORT id : {kLabelId, kDefault, kFieldId, kOffId, kOther})
+                seenAtInit.push_back(WinWindowFromID(hwnd, id));
             focusOffered = HWNDFROMMP(mp1);
             paramsSeen = PVOIDFROMMP(mp2);
         }
@@ -181,7 +182,8 @@ TEST_F(DialogTest, ItemTextsAndMessagesByIdRefuseMissingItems) {
     EXPECT_EQ(WinQueryDlgItemText(dlg, 999, sizeof buf, buf), 0);
     EXPECT_STREQ(buf, "");
     EXPECT_FALSE(WinSetDlgItemText(dlg, 999, "x"));
-    EXPECT_EQ(WinSendDlgItemMsg(dlg, kDefault, WM_QUERYDLGCODE, 0, 0), MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON | DLGC_DEFAULT));
+    EXPECT_EQ(WinSendDlgItemMsg(dlg, kDefault, WM_QUERYDLGCODE, 0, 0),
+              MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON | DLGC_DEFAULT));
     EXPECT_EQ(WinSendDlgItemMsg(dlg, kOther, WM_QUERYDLGCODE, 0, 0), MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON));
     EXPECT_EQ(WinSendDlgItemMsg(dlg, 999, WM_QUERYDLGCODE, 0, 0), MRESULT(0));
     WinDestroyWindow(dlg);

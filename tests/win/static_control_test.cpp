@@ -33,10 +33,11 @@ TEST_F(StaticCellsTest, TextSitsWhereItsFlagsSayAndFollowsANewText) {
         vx::Rect r = rect(WinWindowFromID(dlg, c.id));
         ASSERT_EQ(r.width(), 10);
         ASSERT_EQ(r.height(), 3);
-        for (int row = 0; row < 3; ++row)
-            EXPECT_EQ(hd.text(r.x0, r.y0 + row, 10), row == c.row ? std::string(c.col, ' ') + "ab" + std::string(8 - c.col, ' ')
-                                                                   : std::string(10, ' '))
-                << "static " << c.id << " row " << row;
+        for (int row = 0; row < 3; ++row) {
+            std::string want = row == c.row ? std::string(c.col, ' ') + "ab" + std::string(8 - c.col, ' ')
+                                            : std::string(10, ' ');
+            EXPECT_EQ(hd.text(r.x0, r.y0 + row, 10), want) << "static " << c.id << " row " << row;
+        }
     }
     WinSetDlgItemText(dlg, 2, "wxyz");
     hd.pump();
