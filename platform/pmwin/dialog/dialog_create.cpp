@@ -79,7 +79,12 @@ HWND createDialog(Desktop& d, HWND parent, HWND owner, PFNWP proc, std::span<con
     if (!d.find(parent)) parent = HWND_DESKTOP;
     ULONG flags = 0;
     if (t.window.controlData.size() >= sizeof flags) std::memcpy(&flags, t.window.controlData.data(), sizeof flags);
-    const Rect place = dialogPlace(d, owner, t.window);
+    Rect place = dialogPlace(d, owner, t.window);
+    // Placed on the screen; a parent other than the desktop counts from its own corner.
+    if (parent != HWND_DESKTOP) {
+        Rect pr = d.screenRect(*d.find(parent));
+        place = place.translated(-pr.x0, -(d.surface().size().h - pr.y1));
+    }
     HWND dlg = d.createWindow(parent, "#frame", t.window.text, t.window.style & ~WS_VISIBLE, place.x0, place.y0,
                               place.width(), place.height(), owner, HWND_TOP, t.window.id, &flags);
     Window* w = d.find(dlg);
