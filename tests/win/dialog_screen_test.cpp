@@ -43,6 +43,10 @@ TEST_F(DialogScreenTest, ADialogBelowTheScreenMovesUpJustEnough) {
     HWND inside = create(dlg::build(8, 4, 40, 16, {}));
     EXPECT_EQ(rect(inside), (Rect{client.x0 + 2, client.y1 - 3, client.x0 + 12, client.y1 - 1}));
     WinDestroyWindow(inside);
+    // Aligned with the screen instead, it counts from the screen's corner.
+    HWND screenAligned = create(dlg::build(8, 4, 40, 16, {}, dlg::kDialogStyle | FS_SCREENALIGN));
+    EXPECT_EQ(rect(screenAligned), (Rect{2, 25 - 3, 12, 25 - 1}));
+    WinDestroyWindow(screenAligned);
     // Past the right and the top, it comes back to the edges.
     HWND far = create(dlg::build(1000, 1000, 40, 16, {}));
     EXPECT_EQ(rect(far), (Rect{80 - 10, 0, 80, 2}));

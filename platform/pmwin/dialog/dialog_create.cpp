@@ -31,9 +31,12 @@ Rect dialogPlace(Desktop& d, HWND owner, const res::DialogItemData& t) {
     const Size screen = d.surface().size();
     Rect at = look.placeDialogItem({t.x, t.y, t.x, t.y}, box, {});
     Rect size = look.placeDialogItem({0, 0, t.cx, t.cy}, box, {});
-    // Placed from the owner's corner unless the template aligns it with the screen.
+    // Placed from the owner's corner unless the template aligns it with the screen or the mouse.
     Window* o = d.find(owner);
-    if (o && owner != HWND_DESKTOP && !(t.style & FS_SCREENALIGN)) {
+    if (t.style & FS_MOUSEALIGN) {
+        Point m = d.mousePosition();
+        at = at.translated(m.x, screen.h - 1 - m.y);
+    } else if (o && owner != HWND_DESKTOP && !(t.style & FS_SCREENALIGN)) {
         Rect sr = d.screenRect(*o);
         at = at.translated(sr.x0, screen.h - sr.y1);
     }
