@@ -85,6 +85,11 @@ TEST_F(DialogScreenTest, TheFileDialogFitsItsCellsAt80By25) {
     EXPECT_EQ(row(7), row(8));
     EXPECT_LT(rect(items[6]).y1, row(9) + 1);
     EXPECT_EQ(row(9), row(10));
+    // The dialog border, and the default button marked as such.
+    EXPECT_EQ(hd.cells().at(box.x0, box.y0).ch, U'┌');
+    EXPECT_EQ(hd.cells().at(box.x1 - 1, box.y1 - 1).ch, U'┘');
+    EXPECT_NE(hd.screenText().find("►     Open     ◄"), std::string::npos);
+    EXPECT_NE(hd.screenText().find("[  Esc=Cancel  ]"), std::string::npos);
     // Every text shows whole.
     for (const char* text : {"Open File", "Use the Mouse to choose file, or type filename.", "Current Directory:",
                              "C:\\DATA", "Filename:", "Directories", "Files", "Open", "Esc=Cancel"})
