@@ -74,6 +74,19 @@ TEST_F(DialogTest, TabAndBacktabVisitTheTabStopsInOrderAndWrap) {
     WinDestroyWindow(dlg);
 }
 
+TEST_F(DialogTest, ArrowsGoRoundTheButtonsOfAGroup) {
+    HWND dlg = create(buttonsDialog());
+    std::vector<HWND> seen;
+    auto look = [&] { seen.push_back(WinQueryFocus(HWND_DESKTOP, FALSE)); };
+    run(dlg, {press(Key::Right), look, press(Key::Right), look, press(Key::Left), look,
+              press(Key::Tab, vx::ModShift), press(Key::Down), look, press(Key::Escape)});
+    // The label's group holds every item; the field is no button and the disabled one is passed
+    // over. On the field, an arrow moves nothing.
+    EXPECT_EQ(seen, (std::vector<HWND>{item(dlg, kOther), item(dlg, kDefault), item(dlg, kOther),
+                                       item(dlg, kFieldId)}));
+    WinDestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, EscapeSendsCancelFromNoButton) {
     HWND dlg = create(buttonsDialog());
     EXPECT_EQ(run(dlg, {press(Key::Escape)}), DID_CANCEL);

@@ -1,4 +1,6 @@
 // WinDefDlgProc: the keyboard interface of a dialog, and the frame's processing for the rest.
+#include <algorithm>
+
 #include "dialog.h"
 #include "system_classes.h"
 
@@ -30,6 +32,28 @@ void moveTab(Desktop& d, Window& dlg, bool backwards) {
     }
 }
 
+// The arrow keys go round the buttons of the focused button's group: the items from one with
+// WS_GROUP up to the next.
+void moveInGroup(Desktop& d, Window& dlg, bool backwards) {
+    const std::vector<HWND>& items = dlg.children;
+    HWND current = dialogItemOf(d, dlg.hwnd, d.focus());
+    auto at = std::find(items.begin(), items.end(), current);
+    if (at == items.end() || !(dialogCode(d, current) & DLGC_BUTTON)) return;
+    auto first = at;
+    while (first != items.begin() && !(d.find(*first)->style & WS_GROUP)) --first;
+    auto last = at + 1;
+    while (last != items.end() && !(d.find(*last)->style & WS_GROUP)) ++last;
+    const long n = long(last - first), from = long(at - first);
+    for (long step = 1; step < n; ++step) {
+        HWND k = *(first + ((from + (backwards ? -step : step)) % n + n) % n);
+        Window* c = d.find(k);
+        if (c && canTakeFocus(*c) && (dialogCode(d, k) & DLGC_BUTTON)) {
+            d.setFocus(k);
+            return;
+        }
+    }
+}
+
 // Enter: the default push button, unless the focus is on another push button, which takes it.
 void pressDefault(Desktop& d, Window& dlg) {
     HWND current = dialogItemOf(d, dlg.hwnd, d.focus());
@@ -53,6 +77,12 @@ bool dialogKey(Desktop& d, Window& dlg, MPARAM mp1, MPARAM mp2) {
             return true;
         case VK_BACKTAB:
             moveTab(d, dlg, true);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            moveInGroup(d, dlg, vk == VK_LEFT || vk == VK_UP);
             return true;
         case VK_ESC:
             d.post(dlg.hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
