@@ -71,6 +71,10 @@ struct ListItemLook {
     bool focused = false;     // the list box has the focus
 };
 
+// Keeps `r` inside `inside` (unless that is empty), shrunk rather than moved so that it can
+// meet nothing new, and at least one unit each way.
+Rect keepInside(Rect r, const Rect& inside);
+
 class Look {
 public:
     virtual ~Look() = default;
@@ -99,6 +103,13 @@ public:
     virtual void drawPulldownFrame(Painter& p, const Rect& box) const = 0;
     virtual void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const = 0;
     virtual void drawPulldownSeparator(Painter& p, const Rect& r) const = 0;
+    // Where an item of a dialog template lands: `units` in dialog units (a quarter of the
+    // character box across, an eighth of it up), x right and y up from the dialog's bottom left;
+    // the result in device units, the same way up. Items stay inside `inside`, the dialog's
+    // area within its border, so that none paints over the border (an empty `inside`: no bound).
+    virtual Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const = 0;
+    // A static icon control's picture, inside `r`.
+    virtual void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const = 0;
     // Entry field: where its text row lies in a field of size `bounds` (the horizontal extent
     // and the rows the cursor may cover), and its drawing.
     virtual Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const = 0;

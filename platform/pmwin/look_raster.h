@@ -57,6 +57,8 @@ public:
     void drawPulldownFrame(Painter& p, const Rect& box) const override;
     void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override;
     void drawPulldownSeparator(Painter& p, const Rect& r) const override;
+    Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const override;
+    void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override;
     Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const override;
     void drawEntryField(Painter& p, const EntryFieldLook& e) const override;
     int listBoxBorder() const override { return 1; }
