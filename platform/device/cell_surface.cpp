@@ -81,3 +81,28 @@ std::string CellSurface::rowText(int y) const {
 }
 
 }  // namespace vx
+
+namespace vx {
+
+std::unique_ptr<Surface> CellSurface::copy(const Rect& r) const {
+    Rect c = r.intersect(bounds());
+    auto out = std::make_unique<CellSurface>(Size{c.width(), c.height()});
+    for (int y = c.y0; y < c.y1; ++y)
+        std::copy_n(&cells_[std::size_t(y) * size_.w + c.x0], c.width(),
+                    &out->cells_[std::size_t(y - c.y0) * out->size_.w]);
+    out->clearDamage();
+    return out;
+}
+
+void CellSurface::paste(const Surface& from, Point at, const Rect& clip) {
+    if (from.kind() != Kind::Cells) return;
+    const auto& src = static_cast<const CellSurface&>(from);
+    Rect c = Rect::fromSize(at.x, at.y, src.size_.w, src.size_.h).intersect(clip).intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y)
+        std::copy_n(&src.cells_[std::size_t(y - at.y) * src.size_.w + (c.x0 - at.x)], c.width(),
+                    &cells_[std::size_t(y) * size_.w + c.x0]);
+    damage(c);
+}
+
+}  // namespace vx

@@ -25,6 +25,8 @@ public:
     void fill(const Rect& r, Rgb colour) override;
     void invert(const Rect& r) override;
     void move(const Rect& src, int dx, int dy) override;
+    std::unique_ptr<Surface> copy(const Rect& r) const override;
+    void paste(const Surface& from, Point at, const Rect& clip) override;
 
     const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
     // Writes a character in the given colour over the cell's background. Runs of text

@@ -85,3 +85,28 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
 }
 
 }  // namespace vx
+
+namespace vx {
+
+std::unique_ptr<Surface> RasterSurface::copy(const Rect& r) const {
+    Rect c = r.intersect(bounds());
+    auto out = std::make_unique<RasterSurface>(Size{c.width(), c.height()});
+    for (int y = c.y0; y < c.y1; ++y)
+        std::memcpy(&out->pixels_[std::size_t(y - c.y0) * out->size_.w], &pixels_[std::size_t(y) * size_.w + c.x0],
+                    std::size_t(c.width()) * 4);
+    out->clearDamage();
+    return out;
+}
+
+void RasterSurface::paste(const Surface& from, Point at, const Rect& clip) {
+    if (from.kind() != Kind::Raster) return;
+    const auto& src = static_cast<const RasterSurface&>(from);
+    Rect c = Rect::fromSize(at.x, at.y, src.size_.w, src.size_.h).intersect(clip).intersect(bounds());
+    if (c.empty()) return;
+    for (int y = c.y0; y < c.y1; ++y)
+        std::memcpy(&pixels_[std::size_t(y) * size_.w + c.x0],
+                    &src.pixels_[std::size_t(y - at.y) * src.size_.w + (c.x0 - at.x)], std::size_t(c.width()) * 4);
+    damage(c);
+}
+
+}  // namespace vx

@@ -16,6 +16,8 @@ public:
     void fill(const Rect& r, Rgb colour) override;
     void invert(const Rect& r) override;
     void move(const Rect& src, int dx, int dy) override;
+    std::unique_ptr<Surface> copy(const Rect& r) const override;
+    void paste(const Surface& from, Point at, const Rect& clip) override;
 
     Rgb pixel(int x, int y) const { return bounds().contains(x, y) ? pixels_[std::size_t(y) * size_.w + x] : 0; }
     void setPixel(int x, int y, Rgb c);

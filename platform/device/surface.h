@@ -1,5 +1,7 @@
 #pragma once
 // The screen's memory: what every window draws into, and what a presenter shows.
+#include <memory>
+
 #include "geometry.h"
 #include "region.h"
 
@@ -18,6 +20,11 @@ public:
     // Copies the contents of `src` by (dx, dy); parts of the source outside the surface
     // leave their destination as it was.
     virtual void move(const Rect& src, int dx, int dy) = 0;
+    // A surface of the same kind holding a copy of `r` (clipped to this one), to be put back
+    // later with paste: the bits saved under a window that goes away again.
+    virtual std::unique_ptr<Surface> copy(const Rect& r) const = 0;
+    // Puts `from`, a surface of the same kind, with its top left at `at`, touching only `clip`.
+    virtual void paste(const Surface& from, Point at, const Rect& clip) = 0;
 
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }

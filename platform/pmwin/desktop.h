@@ -19,6 +19,15 @@
 
 namespace vx {
 
+// The screen under a shown WS_SAVEBITS window, put back when it goes, except where what lies
+// beneath has changed in the meantime (`stale`, screen coordinates).
+struct SavedBits {
+    HWND window = 0;
+    Rect screen;
+    std::unique_ptr<Surface> bits;
+    Region stale;
+};
+
 struct Timer {
     HWND hwnd = 0;
     USHORT id = 0;
@@ -68,7 +77,8 @@ public:
                       int x, int y, int cx, int cy, HWND owner, HWND behind, USHORT id, PVOID ctlData);
     bool destroyWindow(HWND h);
     Rect screenRect(const Window& w) const;
-    Region visibleRegion(const Window& w) const;
+    // What of `w` shows on the screen; `ignore` counts as hidden, whatever it is.
+    Region visibleRegion(const Window& w, HWND ignore = 0) const;
     bool isShowing(const Window& w) const;  // it and all its ancestors visible
     HWND windowFromPoint(Point screen) const;
     bool setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy, USHORT fs);
@@ -89,6 +99,16 @@ public:
     // lands inside `clip` (both in the window's top-left coordinates). Returns the part left
     // uncovered, which is invalidated when `invalidateUncovered` is set.
     Region scrollWindow(Window& w, int dx, int dy, const Rect& scroll, const Rect& clip, bool invalidateUncovered);
+
+    // Saved screen bits (save_bits.cpp)
+    void saveBitsUnder(Window& w);
+    // Puts back what `h` covered; false when nothing was saved for it.
+    bool restoreBitsUnder(HWND h);
+    void dropSavedBits(HWND h);
+    bool hasSavedBits(HWND h) const;
+    // Something changed, or was meant to be drawn, in `screen` on `w`: what of it lies under
+    // saved bits can no longer be restored from them.
+    void staleUnderSavedBits(const Window& w, const Region& screen);
 
     // Messages (queue.cpp)
     MRESULT send(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2);
@@ -145,6 +165,7 @@ private:
     // through it, a vector keeps its room. The queue is short, so taking from the front is cheap.
     std::vector<QMSG> queue_;
     std::vector<Timer> timers_;
+    std::vector<SavedBits> savedBits_;
     std::chrono::steady_clock::time_point start_;
     HWND focus_ = 0;
     HWND active_ = 0;

@@ -24,6 +24,11 @@ struct FrameData final : ControlData {
     int restoreX = 0, restoreY = 0, restoreCx = 0, restoreCy = 0;
     bool active = false;
     bool fillsScreen = false;  // placed by the shell over the whole screen, and following it
+    // A dialog: the frame has no client, its procedure is the dialog's, and it ends with a result.
+    bool dialog = false;
+    bool dismissed = false;
+    USHORT result = 0;
+    HWND focusBefore = 0;  // where the focus goes back to when the dialog ends
 };
 
 FrameData* frameData(Desktop& d, HWND frame);
@@ -47,6 +52,9 @@ namespace vx {
 // False for the menu when the flags ask for one that the module does not have.
 bool loadFrameResources(Desktop& d, FrameData& fd, ULONG flags, HMODULE hmod, USHORT id,
                         std::vector<MenuItem>& menu);
+// An icon of a module's resources, square, as the system draws it.
+bool loadModuleIcon(HMODULE hmod, USHORT id, std::vector<std::uint32_t>& argb, std::vector<std::uint8_t>& invert,
+                    int& size);
 }  // namespace vx
 
 namespace vx {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "control_paint.h"
-#include "control_paint.h"
 #include "frame.h"
 
 namespace vx {
@@ -54,6 +53,8 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
         Rect inner{b.w, b.h, f.cx - b.w, f.cy - b.h};
         if (fd.maximized) inner = p.bounds();
         d.look().drawFrameBorder(p, inner, fd.active, (fd.createFlags & FCF_SIZEBORDER) != 0);
+        // A dialog has no client: what its items leave free is the dialog's own.
+        if (fd.dialog) p.fill(inner, d.look().dialogColour());
         // The square between the two scroll bars.
         Window* vs = d.find(WinWindowFromID(f.hwnd, FID_VERTSCROLL));
         Window* hs = d.find(WinWindowFromID(f.hwnd, FID_HORZSCROLL));
@@ -71,17 +72,8 @@ void maximizeFrame(Desktop& d, HWND h);
 void restoreFrame(Desktop& d, HWND h);
 
 void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side) {
-    const int n = fd.iconSize;
-    if (!n || side <= 0 || fd.iconArgb.size() != std::size_t(n) * n) return;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
-            Rect px{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1};
-            if (fd.iconInvert[i])
-                p.invert(px);
-            else if (fd.iconArgb[i] >> 24)
-                p.fill(px, fd.iconArgb[i] & 0xFFFFFF);
-        }
+    if (fd.iconArgb.size() != std::size_t(fd.iconSize) * fd.iconSize || fd.iconInvert.size() != fd.iconArgb.size()) return;
+    p.icon({fd.iconArgb.data(), fd.iconInvert.data(), fd.iconSize}, at, side);
 }
 
 MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -93,6 +85,10 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
         case WM_CREATE: {
             auto data = std::make_unique<FrameData>();
             if (mp1) data->createFlags = *static_cast<ULONG*>(PVOIDFROMMP(mp1));
+            // The border styles of a frame made from a template stand for the creation flags.
+            if (f->style & FS_DLGBORDER) data->createFlags |= FCF_DLGBORDER;
+            if (f->style & FS_BORDER) data->createFlags |= FCF_BORDER;
+            if (f->style & FS_SIZEBORDER) data->createFlags |= FCF_SIZEBORDER;
             f->control = std::move(data);
             return 0;
         }
@@ -110,7 +106,11 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
             return 0;
         case WM_ACTIVATE:
             if (fd) fd->active = SHORT1FROMMP(mp1) != 0;
-            d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), true);
+            // Only the border and the title controls show activation; the client keeps its
+            // pixels, so that a dialog coming and going over it costs it no paint.
+            d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), false);
+            for (USHORT id : {USHORT(FID_TITLEBAR), USHORT(FID_SYSMENU), USHORT(FID_MINMAX)})
+                if (Window* c = d.find(WinWindowFromID(hwnd, id))) d.invalidate(*c, Region(Rect{0, 0, c->cx, c->cy}), true);
             return 0;
         case WM_CLOSE:
             if (HWND c = clientOf(d, hwnd)) return d.send(c, WM_CLOSE, mp1, mp2);

@@ -25,7 +25,30 @@ std::vector<MenuItem> toMenuItems(const std::vector<res::MenuItemData>& data) {
     return items;
 }
 
+bool loadIcon(const res::ResourceFile& file, USHORT id, std::vector<std::uint32_t>& argb,
+              std::vector<std::uint8_t>& invert, int& size) {
+    auto bytes = file.find(res::ResourceType::pointer, id);
+    if (!bytes) return false;
+    auto icon = res::parseIcon(*bytes);
+    if (!icon.ok() || icon.value().width != icon.value().height) return false;
+    const res::IconImage& img = icon.value();
+    size = img.width;
+    argb = img.argb();
+    invert.assign(argb.size(), 0);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            invert[std::size_t(y) * img.width + x] = img.pixel(x, y) == res::IconPixel::inverted;
+    return true;
+}
+
 }  // namespace
+
+bool loadModuleIcon(HMODULE hmod, USHORT id, std::vector<std::uint32_t>& argb, std::vector<std::uint8_t>& invert,
+                    int& size) {
+    if (hmod != 0) return false;
+    auto file = res::ResourceFile::parse(res::moduleResources());
+    return file.ok() && loadIcon(file.value(), id, argb, invert, size);
+}
 
 bool loadFrameResources(Desktop&, FrameData& fd, ULONG flags, HMODULE hmod, USHORT id, std::vector<MenuItem>& menu) {
     if (!(flags & (FCF_MENU | FCF_ACCELTABLE | FCF_ICON))) return true;
@@ -46,17 +69,7 @@ bool loadFrameResources(Desktop&, FrameData& fd, ULONG flags, HMODULE hmod, USHO
         if (auto bytes = file.value().find(res::ResourceType::acceleratorTable, id))
             if (auto parsed = res::parseAccelTable(*bytes); parsed.ok())
                 for (const res::AccelEntry& a : parsed.value().entries) fd.accels.push_back({a.flags, a.key, a.command});
-    if (flags & FCF_ICON)
-        if (auto bytes = file.value().find(res::ResourceType::pointer, id))
-            if (auto icon = res::parseIcon(*bytes); icon.ok() && icon.value().width == icon.value().height) {
-                const res::IconImage& img = icon.value();
-                fd.iconSize = img.width;
-                fd.iconArgb = img.argb();
-                fd.iconInvert.assign(fd.iconArgb.size(), 0);
-                for (int y = 0; y < img.height; ++y)
-                    for (int x = 0; x < img.width; ++x)
-                        fd.iconInvert[std::size_t(y) * img.width + x] = img.pixel(x, y) == res::IconPixel::inverted;
-            }
+    if (flags & FCF_ICON) loadIcon(file.value(), id, fd.iconArgb, fd.iconInvert, fd.iconSize);
     return menuFound;
 }
 

@@ -81,6 +81,14 @@ public:
     virtual void drawPulldownFrame(Painter& p, const Rect& box) const = 0;
     virtual void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const = 0;
     virtual void drawPulldownSeparator(Painter& p, const Rect& r) const = 0;
+    // Where an item of a dialog template lands: `units` in dialog units (a quarter of the
+    // character box across, an eighth of it up), x right and y up from the dialog's bottom left;
+    // the result in device units, the same way up. Items stay inside `inside` where the device
+    // is too coarse to keep them clear of the dialog's border by itself (an empty `inside`: no
+    // such bound).
+    virtual Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const = 0;
+    // A static icon control's picture, inside `r`.
+    virtual void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const = 0;
     // Width of the minimize and maximize buttons together, and of the system menu button.
     virtual int minMaxWidth(int buttonWidth) const { return 2 * buttonWidth; }
 };

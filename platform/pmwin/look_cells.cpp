@@ -1,4 +1,6 @@
 // The look on a grid of character cells: box drawing and block characters.
+#include <algorithm>
+
 #include "desktop.h"
 
 namespace vx {
@@ -12,6 +14,22 @@ constexpr Rgb kActiveTitle = 0x000080;
 constexpr Rgb kInactiveTitle = 0x808080;
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kDisabled = 0x808080;
+
+int floorDiv(long a, long b) { return int(a / b - ((a % b != 0) && ((a < 0) != (b < 0)))); }
+
+// A dialog edge moves on to the next cell once it is three eighths of the way into it, not
+// half: templates put an entry field one unit (an eighth of a row) below the label beside it,
+// and from three eighths such a pair shares its row, while items half a unit from the
+// dialog's edge still clear its border.
+int cellEdge(int units, int perChar, int charSize) {
+    return floorDiv(8L * units * charSize + 5L * perChar, 8L * perChar);
+}
+
+// Keeps [lo, hi) inside [min, max): shrunk rather than moved, so that it can meet nothing new.
+void clampSpan(int& lo, int& hi, int min, int max) {
+    lo = std::clamp(lo, min, std::max(min, max - 1));
+    hi = std::clamp(hi, lo + 1, std::max(lo + 1, max));
+}
 
 class CellLook final : public Look {
 public:
@@ -184,6 +202,26 @@ public:
     }
 
     int minMaxWidth(int buttonWidth) const override { return 2 * buttonWidth; }
+
+    Rect placeDialogItem(const Rect& u, Size box, const Rect& inside) const override {
+        Rect r{cellEdge(u.x0, 4, box.w), cellEdge(u.y0, 8, box.h), cellEdge(u.x1, 4, box.w), cellEdge(u.y1, 8, box.h)};
+        // Whatever has a size keeps at least one cell of it.
+        if (u.x1 > u.x0 && r.x1 <= r.x0) r.x1 = r.x0 + 1;
+        if (u.y1 > u.y0 && r.y1 <= r.y0) r.y1 = r.y0 + 1;
+        if (!inside.empty()) {
+            clampSpan(r.x0, r.x1, inside.x0, inside.x1);
+            clampSpan(r.y0, r.y1, inside.y0, inside.y1);
+        }
+        return r;
+    }
+
+    // A monitor on its base, in two cells, centred in the control.
+    void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override {
+        if (!icon.size || r.empty()) return;
+        int x = r.x0 + std::max(0, (r.width() - 2) / 2), y = r.y0 + (r.height() - 1) / 2;
+        p.cell(x, y, U'▛', kWhite, kActiveTitle);
+        p.cell(x + 1, y, U'▜', kWhite, kActiveTitle);
+    }
 };
 
 }  // namespace

@@ -57,6 +57,8 @@ public:
     void drawPulldownFrame(Painter& p, const Rect& box) const override;
     void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override;
     void drawPulldownSeparator(Painter& p, const Rect& r) const override;
+    Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const override;
+    void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override;
 };
 
 }  // namespace vx

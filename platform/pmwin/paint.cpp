@@ -46,6 +46,11 @@ long long copyOrder(const Rect& r, int dx, int dy) {
 void Desktop::invalidate(Window& w, const Region& local, bool includeChildren) {
     if (!isShowing(w)) return;
     Rect sr = screenRect(w);
+    if (!savedBits_.empty()) {
+        Region screen = local;
+        screen.translate(sr.x0, sr.y0);
+        staleUnderSavedBits(w, screen);
+    }
     Region add = visibleRegion(w);
     add.translate(-sr.x0, -sr.y0);
     add.intersect(local);
@@ -105,7 +110,11 @@ HPS Desktop::beginPaint(Window& w, RECTL* updateRect) {
     return hps;
 }
 
-HPS Desktop::getPS(Window& w) { return openSpace(w.hwnd, screenRect(w), visibleRegion(w)); }
+HPS Desktop::getPS(Window& w) {
+    // What it draws under saved bits is lost on the screen, so those bits are no longer true.
+    if (!savedBits_.empty()) staleUnderSavedBits(w, Region(screenRect(w)));
+    return openSpace(w.hwnd, screenRect(w), visibleRegion(w));
+}
 
 bool Desktop::releasePS(HPS hps) {
     std::unique_ptr<PresentationSpace> ps = spaces_.remove(hps);
@@ -138,6 +147,11 @@ Region Desktop::scrollWindow(Window& w, int dx, int dy, const Rect& scroll, cons
     const Rect source = scroll.translated(sr.x0, sr.y0).intersect(sr);
     const Rect limit = clip.translated(sr.x0, sr.y0).intersect(sr);
     const Region vis = visibleRegion(w);
+    if (!savedBits_.empty()) {
+        Region moving(source);
+        moving.add(source.translated(sdx, sdy));
+        staleUnderSavedBits(w, moving);
+    }
     // The cursor stays where it is in the window while the contents move under it.
     constexpr HPS kScrollSpace = HPS(~0u);
     cursor_.hideForPaint(*this, w.hwnd, kScrollSpace);

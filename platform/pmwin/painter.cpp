@@ -86,6 +86,20 @@ int Painter::textInBand(int x, int top, int height, std::string_view s, Rgb colo
     return text(x, baseline, s, colour, mnemonics);
 }
 
+void Painter::icon(const IconPixels& icon, Point at, int side) {
+    const int n = icon.size;
+    if (!n || side <= 0 || !icon.argb || !icon.invert) return;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
+            Rect px{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1};
+            if (icon.invert[i])
+                invert(px);
+            else if (icon.argb[i] >> 24)
+                fill(px, icon.argb[i] & 0xFFFFFF);
+        }
+}
+
 void Painter::cell(int x, int y, char32_t ch, Rgb fg, Rgb bg) {
     if (!cells()) return;
     auto& cs = static_cast<CellSurface&>(ps_.surface());

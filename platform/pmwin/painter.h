@@ -1,11 +1,20 @@
 #pragma once
 // Drawing for the system's own controls, in a window's top-left coordinates (y down), on
 // top of a presentation space that clips.
+#include <cstdint>
 #include <string_view>
 
 #include "presentation_space.h"
 
 namespace vx {
+
+// An icon as the system draws it: 0xAARRGGBB pixels, top row first, and a mark for each pixel
+// that inverts what lies beneath; `size` by `size`.
+struct IconPixels {
+    const std::uint32_t* argb = nullptr;
+    const std::uint8_t* invert = nullptr;
+    int size = 0;
+};
 
 class Painter {
 public:
@@ -29,6 +38,8 @@ public:
     int textWidth(std::string_view cp850, bool mnemonics = false) const;
     // Text centred vertically in the band [top, top + height).
     int textInBand(int x, int top, int height, std::string_view cp850, Rgb colour, bool mnemonics = false);
+    // The icon scaled into a square of `side` with its top left at `at` (raster).
+    void icon(const IconPixels& icon, Point at, int side);
     // One character cell, foreground and background (cells only).
     void cell(int x, int y, char32_t ch, Rgb fg, Rgb bg);
 

@@ -11,10 +11,12 @@ struct ButtonData final : ControlData {
     bool pressed = false;
 };
 
-constexpr ULONG kDefaultStyle = 0x0400;  // BS_DEFAULT
+constexpr ULONG kDefaultStyle = BS_DEFAULT;
 
-void click(Desktop& d, Window& w) {
-    d.post(w.owner ? w.owner : w.parent, WM_COMMAND, MPFROMSHORT(w.id), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+// The command goes to the owner (a dialog's buttons have the dialog), saying whether the mouse gave it.
+void click(Desktop& d, Window& w, bool pointer) {
+    d.post(w.owner ? w.owner : w.parent, WM_COMMAND, MPFROMSHORT(w.id),
+           MPFROM2SHORT(CMDSRC_PUSHBUTTON, pointer ? TRUE : FALSE));
 }
 
 void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), false); }
@@ -60,34 +62,33 @@ MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
                 d.setCapture(0);
                 repaint(d, *w);
                 SHORT x = SHORT(SHORT1FROMMP(mp1)), y = SHORT(SHORT2FROMMP(mp1));
-                if (x >= 0 && y >= 0 && x < w->cx && y < w->cy) click(d, *w);
+                if (x >= 0 && y >= 0 && x < w->cx && y < w->cy) click(d, *w, true);
             }
             return 0;
         case WM_CHAR: {
             USHORT fs = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
             if (!(fs & KC_KEYUP) && (vk == VK_SPACE || vk == VK_NEWLINE || vk == VK_ENTER) && w->enabled()) {
-                click(d, *w);
+                click(d, *w, false);
                 return TRUE;
             }
             return d.send(w->parent, msg, mp1, mp2);
         }
+        case BM_CLICK:
+            if (w->enabled()) click(d, *w, false);
+            return 0;
+        case BM_SETDEFAULT: {
+            ULONG style = SHORT1FROMMP(mp1) ? (w->style | kDefaultStyle) : (w->style & ~kDefaultStyle);
+            if (style != w->style) {
+                w->style = style;
+                repaint(d, *w);
+            }
+            return TRUE;
+        }
+        case WM_QUERYDLGCODE:
+            return MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON | ((w->style & kDefaultStyle) ? DLGC_DEFAULT : 0));
         default:
             return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
-}
-
-MRESULT EXPENTRY staticWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    Desktop& d = *Desktop::get();
-    Window* w = d.find(hwnd);
-    if (!w) return 0;
-    if (msg == WM_PAINT) {
-        ControlPaint paint(d, *w);
-        Painter& p = paint.painter();
-        p.fill(p.bounds(), d.look().dialogColour());
-        p.text(0, p.font().ascender, w->text, d.look().dialogTextColour(), true);
-        return 0;
-    }
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 MRESULT EXPENTRY desktopWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {

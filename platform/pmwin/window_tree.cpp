@@ -44,6 +44,7 @@ HWND Desktop::createWindow(HWND parentH, const std::string& className, const std
     if (win->cx || win->cy) send(h, WM_SIZE, 0, MPFROM2SHORT(win->cx, win->cy));
     win = find(h);
     if (win && (style & WS_VISIBLE)) {
+        if (win->style & WS_SAVEBITS) saveBitsUnder(*win);
         win->style |= WS_VISIBLE;
         if (isShowing(*win)) invalidateScreen(screenRect(*win));
     }
@@ -69,6 +70,7 @@ void Desktop::destroyTree(HWND h) {
             ++it;
         }
     }
+    dropSavedBits(h);
     if (cursor_.window() == h) cursor_.destroy(*this, h);
     if (focus_ == h) focus_ = 0;
     if (active_ == h) active_ = 0;
@@ -81,6 +83,12 @@ void Desktop::destroyTree(HWND h) {
 bool Desktop::destroyWindow(HWND h) {
     Window* w = find(h);
     if (!w || h == HWND_DESKTOP || w->destroying) return false;
+    // Hidden first, so that what it saved goes back on the screen.
+    if (w->visible() && hasSavedBits(h)) {
+        setWindowPos(*w, 0, 0, 0, 0, 0, SWP_HIDE);
+        w = find(h);
+        if (!w) return false;
+    }
     bool showing = isShowing(*w);
     Rect area = screenRect(*w);
     HWND parentH = w->parent;
@@ -127,7 +135,7 @@ bool Desktop::isShowing(const Window& w) const {
     return false;
 }
 
-Region Desktop::visibleRegion(const Window& w) const {
+Region Desktop::visibleRegion(const Window& w, HWND ignore) const {
     Region r;
     if (!isShowing(w)) return r;
     const Rect own = screenRect(w);
@@ -142,7 +150,7 @@ Region Desktop::visibleRegion(const Window& w) const {
         for (HWND s : p->children) {
             if (s == c->hwnd) break;
             const Window* sib = find(s);
-            if (!sib || !sib->visible()) continue;
+            if (!sib || !sib->visible() || s == ignore) continue;
             Rect sr = placeIn(pr, *sib);
             if (sr.intersects(cr)) r.subtract(sr);
         }
@@ -151,7 +159,7 @@ Region Desktop::visibleRegion(const Window& w) const {
     }
     for (HWND k : w.children) {
         const Window* kid = find(k);
-        if (kid && kid->visible()) r.subtract(placeIn(own, *kid));
+        if (kid && kid->visible() && k != ignore) r.subtract(placeIn(own, *kid));
     }
     return r;
 }
@@ -202,9 +210,11 @@ bool Desktop::setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy,
         w.cy = std::max(cy, 0);
         sized = true;
     }
+    bool reordered = false;
     if (fs & SWP_ZORDER) {
         if (Window* p = find(w.parent)) {
             auto& s = p->children;
+            const auto was = std::find(s.begin(), s.end(), h) - s.begin();
             s.erase(std::remove(s.begin(), s.end(), h), s.end());
             auto at = s.begin();
             if (behind == HWND_BOTTOM) {
@@ -213,13 +223,18 @@ bool Desktop::setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy,
                 auto it = std::find(s.begin(), s.end(), behind);
                 if (it != s.end()) at = it + 1;
             }
-            s.insert(at, h);
+            reordered = s.insert(at, h) - s.begin() != was;
         }
     }
+    // Saved bits hold only while the window stays where it was saved; moved, it repaints
+    // what it leaves like any other window.
+    if (moved || sized || reordered) dropSavedBits(h);
+    if ((fs & SWP_SHOW) && !w.visible() && (w.style & WS_SAVEBITS)) saveBitsUnder(w);
     if (fs & SWP_SHOW) w.style |= WS_VISIBLE;
     if (fs & SWP_HIDE) w.style &= ~WS_VISIBLE;
     bool showing = isShowing(w);
-    if (!(fs & SWP_NOREDRAW)) {
+    bool restored = wasShowing && !showing && restoreBitsUnder(h);
+    if (!(fs & SWP_NOREDRAW) && !restored) {
         if (wasShowing && (moved || sized || !showing || (fs & SWP_ZORDER))) invalidateScreen(before);
         if (showing && (moved || sized || !wasShowing || (fs & SWP_ZORDER))) invalidateScreen(screenRect(w));
     }
