@@ -7,17 +7,25 @@ namespace vx {
 
 class ControlPaint {
 public:
-    ControlPaint(Desktop& d, Window& w) : desktop_(d), hps_(d.beginPaint(w, nullptr)), painter_(*d.ps(hps_)) {}
+    ControlPaint(Desktop& d, Window& w)
+        : desktop_(d), hps_(d.beginPaint(w, &updateRect_)), painter_(*d.ps(hps_)),
+          updated_{int(updateRect_.xLeft), w.cy - int(updateRect_.yTop), int(updateRect_.xRight),
+                   w.cy - int(updateRect_.yBottom)} {}
     ~ControlPaint() { desktop_.releasePS(hps_); }
     ControlPaint(const ControlPaint&) = delete;
     ControlPaint& operator=(const ControlPaint&) = delete;
 
     Painter& painter() { return painter_; }
+    // The bounds of what needs painting, in the window's top-left coordinates: drawing
+    // outside it is clipped away, so a control may leave out what lies wholly outside.
+    const Rect& updated() const { return updated_; }
 
 private:
     Desktop& desktop_;
+    RECTL updateRect_{};
     HPS hps_;
     Painter painter_;
+    Rect updated_;
 };
 
 }  // namespace vx

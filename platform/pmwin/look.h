@@ -53,6 +53,24 @@ struct ButtonLook {
     bool enabled = true;
 };
 
+// An entry field as the look draws it: `text` is the part that shows, from its first
+// visible character; the field decides which part that is from entryFieldTextArea().
+struct EntryFieldLook {
+    std::string_view text;
+    bool margin = false;      // ES_MARGIN
+    bool enabled = true;
+    bool moreLeft = false;    // text scrolled out of sight on that side
+    bool moreRight = false;
+};
+
+// One row of a list box.
+struct ListItemLook {
+    std::string_view text;
+    bool selected = false;
+    bool cursored = false;    // the item the keyboard works on, marked while the box has the focus
+    bool focused = false;     // the list box has the focus
+};
+
 class Look {
 public:
     virtual ~Look() = default;
@@ -89,6 +107,16 @@ public:
     virtual Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const = 0;
     // A static icon control's picture, inside `r`.
     virtual void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const = 0;
+    // Entry field: where its text row lies in a field of size `bounds` (the horizontal extent
+    // and the rows the cursor may cover), and its drawing.
+    virtual Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const = 0;
+    virtual void drawEntryField(Painter& p, const EntryFieldLook& e) const = 0;
+    // List box: its border on each side and the border itself, the background of rows
+    // that hold no item, and one item row.
+    virtual int listBoxBorder() const = 0;
+    virtual void drawListBoxFrame(Painter& p) const = 0;
+    virtual void drawListBoxBackground(Painter& p, const Rect& r) const = 0;
+    virtual void drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const = 0;
     // Width of the minimize and maximize buttons together, and of the system menu button.
     virtual int minMaxWidth(int buttonWidth) const { return 2 * buttonWidth; }
 };

@@ -14,6 +14,10 @@ constexpr Rgb kActiveTitle = 0x000080;
 constexpr Rgb kInactiveTitle = 0x808080;
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr Rgb kDisabled = 0x808080;
+// Fields the user types into and lists stand out from the dialog's gray.
+constexpr Rgb kField = 0x0000AA;
+constexpr Rgb kFieldDisabledText = 0xAAAAAA;
+constexpr Rgb kList = 0x00AAAA;
 
 int floorDiv(long a, long b) { return int(a / b - ((a % b != 0) && ((a < 0) != (b < 0)))); }
 
@@ -221,6 +225,38 @@ public:
         int x = r.x0 + std::max(0, (r.width() - 2) / 2), y = r.y0 + (r.height() - 1) / 2;
         p.cell(x, y, U'▛', kWhite, kActiveTitle);
         p.cell(x + 1, y, U'▜', kWhite, kActiveTitle);
+    }
+
+    // The margin is a cell at each end, where arrows tell of text scrolled out of sight.
+    Rect entryFieldTextArea(const Rect& b, const FontInfo&, bool margin) const override {
+        int row = b.y0 + (b.height() - 1) / 2;
+        int inset = margin && b.width() > 2 ? 1 : 0;
+        return {b.x0 + inset, row, b.x1 - inset, row + 1};
+    }
+
+    void drawEntryField(Painter& p, const EntryFieldLook& e) const override {
+        Rect b = p.bounds();
+        p.fill(b, kField);
+        Rect area = entryFieldTextArea(b, p.font(), e.margin);
+        p.text(area.x0, area.y1, p.fitting(e.text, area.width()), e.enabled ? kWhite : kFieldDisabledText);
+        if (area.x0 > b.x0 && e.moreLeft) p.cell(b.x0, area.y0, U'◄', kWhite, kField);
+        if (area.x1 < b.x1 && e.moreRight) p.cell(b.x1 - 1, area.y0, U'►', kWhite, kField);
+    }
+
+    int listBoxBorder() const override { return 0; }
+    void drawListBoxFrame(Painter&) const override {}
+    void drawListBoxBackground(Painter& p, const Rect& r) const override { p.fill(r, kList); }
+
+    // Column 0 carries the focus mark; the text follows it.
+    void drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const override {
+        Rgb bg = kList, fg = kText;
+        if (item.selected) {
+            bg = item.focused ? kActiveTitle : kDialog;
+            fg = item.focused ? kWhite : kText;
+        }
+        p.fill(r, bg);
+        if (item.cursored && item.focused) p.cell(r.x0, r.y0, U'►', fg, bg);
+        p.text(r.x0 + 1, r.y1, p.fitting(item.text, r.width() - 1), fg);
     }
 };
 

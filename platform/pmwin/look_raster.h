@@ -59,6 +59,12 @@ public:
     void drawPulldownSeparator(Painter& p, const Rect& r) const override;
     Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const override;
     void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override;
+    Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const override;
+    void drawEntryField(Painter& p, const EntryFieldLook& e) const override;
+    int listBoxBorder() const override { return 1; }
+    void drawListBoxFrame(Painter& p) const override;
+    void drawListBoxBackground(Painter& p, const Rect& r) const override;
+    void drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const override;
 };
 
 }  // namespace vx

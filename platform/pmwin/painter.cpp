@@ -45,6 +45,15 @@ int Painter::textWidth(std::string_view s, bool mnemonics) const {
     return w;
 }
 
+std::string_view Painter::fitting(std::string_view s, int width) const {
+    std::size_t n = 0;
+    for (int used = 0; n < s.size(); ++n) {
+        used += ps_.font().advance((unsigned char)s[n]);
+        if (used > width) break;
+    }
+    return s.substr(0, n);
+}
+
 int Painter::text(int x, int baseline, std::string_view s, Rgb colour, bool mnemonics) {
     int start = x;
     const Font& f = ps_.font();

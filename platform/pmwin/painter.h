@@ -36,6 +36,8 @@ public:
     // Text with its baseline at y; '~' marks a mnemonic when `mnemonics` is set. Returns the width.
     int text(int x, int baseline, std::string_view cp850, Rgb colour, bool mnemonics = false);
     int textWidth(std::string_view cp850, bool mnemonics = false) const;
+    // The longest start of `cp850` whose characters fit whole in `width`.
+    std::string_view fitting(std::string_view cp850, int width) const;
     // Text centred vertically in the band [top, top + height).
     int textInBand(int x, int top, int height, std::string_view cp850, Rgb colour, bool mnemonics = false);
     // The icon scaled into a square of `side` with its top left at `at` (raster).

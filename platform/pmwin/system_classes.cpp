@@ -14,6 +14,8 @@ const char* systemClassName(PCSZ psz) {
         case 0xffff0003UL: return "#button";
         case 0xffff0004UL: return "#menu";
         case 0xffff0005UL: return "#static";
+        case 0xffff0006UL: return "#entryfield";
+        case 0xffff0007UL: return "#listbox";
         case 0xffff0008UL: return "#scrollbar";
         case 0xffff0009UL: return "#titlebar";
         default: return nullptr;
@@ -28,6 +30,8 @@ void registerSystemClasses(Desktop& d) {
     d.registerClass({"#scrollbar", scrollBarWindowProc, 0, 0});
     d.registerClass({"#button", buttonWindowProc, 0, 0});
     d.registerClass({"#static", staticWindowProc, 0, 0});
+    d.registerClass({"#entryfield", entryFieldWindowProc, 0, 0});
+    d.registerClass({"#listbox", listBoxWindowProc, 0, 0});
     d.registerClass({"#menu", menuWindowProc, 0, 0});
     d.registerClass({"#msgbox", messageBoxClientProc, 0, 0});
 }

@@ -13,6 +13,8 @@ MRESULT EXPENTRY scrollBarWindowProc(HWND, USHORT, MPARAM, MPARAM);
 MRESULT EXPENTRY buttonWindowProc(HWND, USHORT, MPARAM, MPARAM);
 MRESULT EXPENTRY staticWindowProc(HWND, USHORT, MPARAM, MPARAM);
 MRESULT EXPENTRY menuWindowProc(HWND, USHORT, MPARAM, MPARAM);
+MRESULT EXPENTRY entryFieldWindowProc(HWND, USHORT, MPARAM, MPARAM);
+MRESULT EXPENTRY listBoxWindowProc(HWND, USHORT, MPARAM, MPARAM);
 
 // Names under which the system classes are registered; the WC_ constants map to them.
 const char* systemClassName(PCSZ pszClass);

@@ -1,0 +1,47 @@
+// The raster look of entry fields and list boxes: white wells outlined in black, with the
+// selection in the title's navy.
+#include <algorithm>
+
+#include "look_raster.h"
+
+namespace vx {
+
+using namespace raster;
+
+namespace {
+
+// Between the outline (or the field's edge) and the text.
+constexpr int kTextPad = 2;
+
+}  // namespace
+
+// A field one text row tall keeps its whole row: the outline then runs through the row's
+// leading above and below the glyphs, and only the cursor stays inside it.
+Rect RasterLook::entryFieldTextArea(const Rect& b, const FontInfo& font, bool margin) const {
+    int border = margin ? 1 : 0;
+    int row = font.maxBaselineExt;
+    int top = b.y0 + (b.height() - row + 1) / 2;
+    return {b.x0 + border + kTextPad, std::max(top, b.y0 + border), b.x1 - border - kTextPad,
+            std::min(top + row, b.y1 - border)};
+}
+
+void RasterLook::drawEntryField(Painter& p, const EntryFieldLook& e) const {
+    Rect b = p.bounds();
+    p.fill(b, kLight);
+    if (e.margin) p.frame(b, kDark);
+    Rect area = entryFieldTextArea(b, p.font(), e.margin);
+    p.textInBand(area.x0, b.y0, b.height(), p.fitting(e.text, area.width()), e.enabled ? kDark : kShadow);
+}
+
+void RasterLook::drawListBoxFrame(Painter& p) const { p.frame(p.bounds(), kDark); }
+
+void RasterLook::drawListBoxBackground(Painter& p, const Rect& r) const { p.fill(r, kLight); }
+
+void RasterLook::drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const {
+    Rgb bg = item.selected ? kActive : kLight, fg = item.selected ? kLight : kDark;
+    p.fill(r, bg);
+    p.textInBand(r.x0 + kTextPad, r.y0, r.height(), p.fitting(item.text, r.width() - 2 * kTextPad), fg);
+    if (item.cursored && item.focused) p.dottedFrame(r, fg);
+}
+
+}  // namespace vx
