@@ -1,5 +1,6 @@
-// Filling the file dialog's lists: drives and directories on the left, settings files on the
-// right, from a folder of 1,000 files and 100 directories and from one ten times as large.
+// Filling the file dialog's lists, as every step of browsing does: drives and directories on
+// the left, settings files on the right, through the dialog's routines and list boxes, from a
+// folder of 1,000 files and 100 directories and from one ten times as large.
 // Every host name is long and they share their first letters, so each needs an alias and the
 // aliases collide. A fill that grows as n log n makes the large one cost about 13 times the
 // small one; the run prints that ratio after the table.

@@ -1,57 +1,68 @@
-// Until the dialog's list boxes exist, the lists are kept here: the same searches the dialog
-// makes, each name put in its sorted place.
+// The file dialog itself, made from the program's template on a headless desktop, so that the
+// fill goes through the dialog's own routines into its real list boxes.
 #include "list_fill.h"
 
 #include <stdlib.h>
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-#include <set>
+#include <memory>
 
-#include "doscalls.h"
+#include "cell_surface.h"
+#include "dialog/dialog.h"
+#include "filedlg.h"
+#include "headless_presenter.h"
 #include "kernel_services.h"
+#include "module_resources.h"
+#include "resource_file.h"
+#include "shell.h"
+#include "vexolan.h"
 
 namespace bench {
 
 namespace {
 
-std::multiset<std::string> dirList;
-std::multiset<std::string> fileList;
+HWND dialog = 0;
+CHAR szWork[CCHPATHMAX];
 
-void search(const char* pattern, USHORT mask, bool directoriesOnly, std::multiset<std::string>& list) {
-    HDIR hdir = HDIR_SYSTEM;
-    USHORT count = 1;
-    FILEFINDBUF findbuf;
-    if (DosFindFirst(pattern, &hdir, mask, &findbuf, sizeof findbuf, &count, 0)) count = 0;
-    while (count) {
-        if (!directoriesOnly || ((findbuf.attrFile & FILE_DIRECTORY) && std::strcmp(findbuf.achName, ".") != 0))
-            list.insert(findbuf.achName);
-        if (DosFindNext(hdir, &findbuf, sizeof findbuf, &count)) count = 0;
-    }
-}
+int itemCount(USHORT id) { return SHORT1FROMMR(WinSendDlgItemMsg(dialog, id, LM_QUERYITEMCOUNT, 0, 0)); }
 
 }  // namespace
 
 ListFill::ListFill(const std::string& hostFolder) {
     ::setenv("PM_DRIVES", ("C=" + hostFolder).c_str(), 1);
     vx::kernel().reset();
-    ready_ = true;
+
+    auto device = std::make_unique<vx::Device>();
+    device->name = "headless";
+    device->surface = std::make_unique<vx::CellSurface>(vx::Size{80, 25});
+    device->presenter = std::make_unique<vx::HeadlessPresenter>();
+    vx::DesktopOptions options;
+    options.device = std::move(device);
+    options.font = vx::makeCellFont();
+    std::string error;
+    if (!vx::Desktop::open(std::move(options), error)) return;
+
+    auto resources = vx::res::ResourceFile::parse(vx::res::moduleResources());
+    if (!resources.ok()) return;
+    auto bytes = resources.value().find(vx::res::ResourceType::dialog, IDD_FILE);
+    if (!bytes) return;
+    fOpenDialog = 1;
+    dialog = vx::createDialog(*vx::Desktop::get(), HWND_DESKTOP, HWND_DESKTOP, FILEDLGPROC, *bytes, nullptr);
+    ready_ = dialog != 0;
 }
 
 ListFill::~ListFill() {
+    if (vx::Desktop::get()) vx::Desktop::close();
+    dialog = 0;
     ::unsetenv("PM_DRIVES");
     vx::kernel().reset();
 }
 
 void ListFill::run() {
-    dirList = {" C:"};
-    fileList.clear();
-    search("*.*", FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM | FILE_DIRECTORY, true, dirList);
-    search("*.VXN", FILE_READONLY | FILE_HIDDEN | FILE_SYSTEM, false, fileList);
+    FillDirList(dialog, szWork);
+    FillFileList(dialog);
 }
 
-int ListFill::dirItems() const { return int(dirList.size()); }
-int ListFill::fileItems() const { return int(fileList.size()); }
+int ListFill::dirItems() const { return itemCount(IDC_DIRLIST); }
+int ListFill::fileItems() const { return itemCount(IDC_FILELIST); }
 
 }  // namespace bench
