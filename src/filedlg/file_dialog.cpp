@@ -7,8 +7,8 @@
 #include "vexolan.h"
 
 /* The text acted on, and the path built from it. */
-CHAR szEntry[CCHPATHMAX];
-CHAR szPath[CCHPATHMAX];
+static CHAR szEntry[CCHPATHMAX];
+static CHAR szPath[CCHPATHMAX];
 
 static VOID RefillLists(HWND hwnd)
 {

@@ -12,7 +12,7 @@
 /* The directory query: 63 characters and the terminator. */
 #define CBCURDIR 64
 
-CHAR szPattern[6];
+static CHAR szPattern[6];
 
 /* A blank, the drive letter and a colon; the leading blank keeps the drives ahead of the
    sorted names and tells them apart from directories. */
