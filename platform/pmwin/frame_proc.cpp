@@ -72,7 +72,8 @@ void maximizeFrame(Desktop& d, HWND h);
 void restoreFrame(Desktop& d, HWND h);
 
 void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side) {
-    if (fd.iconArgb.size() != std::size_t(fd.iconSize) * fd.iconSize || fd.iconInvert.size() != fd.iconArgb.size()) return;
+    const std::size_t n = std::size_t(fd.iconSize) * fd.iconSize;
+    if (fd.iconArgb.size() != n || fd.iconInvert.size() != n) return;
     p.icon({fd.iconArgb.data(), fd.iconInvert.data(), fd.iconSize}, at, side);
 }
 
@@ -110,7 +111,8 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
             // pixels, so that a dialog coming and going over it costs it no paint.
             d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), false);
             for (USHORT id : {USHORT(FID_TITLEBAR), USHORT(FID_SYSMENU), USHORT(FID_MINMAX)})
-                if (Window* c = d.find(WinWindowFromID(hwnd, id))) d.invalidate(*c, Region(Rect{0, 0, c->cx, c->cy}), true);
+                if (Window* c = d.find(WinWindowFromID(hwnd, id)))
+                    d.invalidate(*c, Region(Rect{0, 0, c->cx, c->cy}), true);
             return 0;
         case WM_CLOSE:
             if (HWND c = clientOf(d, hwnd)) return d.send(c, WM_CLOSE, mp1, mp2);

@@ -71,6 +71,10 @@ struct ListItemLook {
     bool focused = false;     // the list box has the focus
 };
 
+// Keeps `r` inside `inside` (unless that is empty), shrunk rather than moved so that it can
+// meet nothing new, and at least one unit each way.
+Rect keepInside(Rect r, const Rect& inside);
+
 class Look {
 public:
     virtual ~Look() = default;
@@ -101,9 +105,8 @@ public:
     virtual void drawPulldownSeparator(Painter& p, const Rect& r) const = 0;
     // Where an item of a dialog template lands: `units` in dialog units (a quarter of the
     // character box across, an eighth of it up), x right and y up from the dialog's bottom left;
-    // the result in device units, the same way up. Items stay inside `inside` where the device
-    // is too coarse to keep them clear of the dialog's border by itself (an empty `inside`: no
-    // such bound).
+    // the result in device units, the same way up. Items stay inside `inside`, the dialog's
+    // area within its border, so that none paints over the border (an empty `inside`: no bound).
     virtual Rect placeDialogItem(const Rect& units, Size charBox, const Rect& inside) const = 0;
     // A static icon control's picture, inside `r`.
     virtual void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const = 0;

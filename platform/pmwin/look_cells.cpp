@@ -29,12 +29,6 @@ int cellEdge(int units, int perChar, int charSize) {
     return floorDiv(8L * units * charSize + 5L * perChar, 8L * perChar);
 }
 
-// Keeps [lo, hi) inside [min, max): shrunk rather than moved, so that it can meet nothing new.
-void clampSpan(int& lo, int& hi, int min, int max) {
-    lo = std::clamp(lo, min, std::max(min, max - 1));
-    hi = std::clamp(hi, lo + 1, std::max(lo + 1, max));
-}
-
 class CellLook final : public Look {
 public:
     Rgb desktopColour() const override { return kDesktop; }
@@ -212,11 +206,7 @@ public:
         // Whatever has a size keeps at least one cell of it.
         if (u.x1 > u.x0 && r.x1 <= r.x0) r.x1 = r.x0 + 1;
         if (u.y1 > u.y0 && r.y1 <= r.y0) r.y1 = r.y0 + 1;
-        if (!inside.empty()) {
-            clampSpan(r.x0, r.x1, inside.x0, inside.x1);
-            clampSpan(r.y0, r.y1, inside.y0, inside.y1);
-        }
-        return r;
+        return keepInside(r, inside);
     }
 
     // A monitor on its base, in two cells, centred in the control.

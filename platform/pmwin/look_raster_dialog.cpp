@@ -13,9 +13,10 @@ int floorDiv(long a, long b) { return int(a / b - ((a % b != 0) && ((a < 0) != (
 
 // Pixels are fine enough for the units to be scaled as they are; edges, not sizes, are
 // scaled, so that items that meet in the template meet on the screen.
-Rect RasterLook::placeDialogItem(const Rect& u, Size box, const Rect&) const {
-    return {floorDiv(long(u.x0) * box.w, 4), floorDiv(long(u.y0) * box.h, 8), floorDiv(long(u.x1) * box.w, 4),
-            floorDiv(long(u.y1) * box.h, 8)};
+Rect RasterLook::placeDialogItem(const Rect& u, Size box, const Rect& inside) const {
+    Rect r{floorDiv(long(u.x0) * box.w, 4), floorDiv(long(u.y0) * box.h, 8), floorDiv(long(u.x1) * box.w, 4),
+           floorDiv(long(u.y1) * box.h, 8)};
+    return keepInside(r, inside);
 }
 
 // At its own size where it fits, else shrunk to the control; centred either way.

@@ -9,6 +9,7 @@ namespace {
 
 struct ButtonData final : ControlData {
     bool pressed = false;
+    bool homeDefault = false;  // made with BS_DEFAULT: the default whenever no button has the focus
 };
 
 constexpr ULONG kDefaultStyle = BS_DEFAULT;
@@ -21,6 +22,21 @@ void click(Desktop& d, Window& w, bool pointer) {
 
 void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), false); }
 
+// The default emphasis follows the focus among the push buttons of one window: the focused
+// button is the one Enter presses, so it is drawn as the default; once the focus leaves the
+// buttons, the emphasis goes back to the button made default.
+void moveDefault(Desktop& d, Window& w, HWND focused) {
+    Window* parent = d.find(w.parent);
+    if (!parent) return;
+    Window* f = d.find(focused);
+    const bool toButton = f && f->parent == w.parent && f->wclass == w.wclass;
+    for (HWND k : parent->children) {
+        Window* c = d.find(k);
+        auto* cb = c && c->wclass == w.wclass ? c->controlAs<ButtonData>() : nullptr;
+        if (cb) d.send(k, BM_SETDEFAULT, MPFROMSHORT(toButton ? k == focused : cb->homeDefault), 0);
+    }
+}
+
 }  // namespace
 
 MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
@@ -29,9 +45,12 @@ MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
     if (!w) return 0;
     auto* b = w->controlAs<ButtonData>();
     switch (msg) {
-        case WM_CREATE:
-            w->control = std::make_unique<ButtonData>();
+        case WM_CREATE: {
+            auto data = std::make_unique<ButtonData>();
+            data->homeDefault = (w->style & kDefaultStyle) != 0;
+            w->control = std::move(data);
             return 0;
+        }
         case WM_PAINT: {
             ControlPaint paint(d, *w);
             Painter& p = paint.painter();
@@ -45,6 +64,9 @@ MRESULT EXPENTRY buttonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
             return 0;
         }
         case WM_SETFOCUS:
+            moveDefault(d, *w, SHORT1FROMMP(mp2) ? hwnd : HWNDFROMMP(mp1));
+            repaint(d, *w);
+            return 0;
         case WM_ENABLE:
             repaint(d, *w);
             return 0;

@@ -32,12 +32,17 @@ bool Desktop::post(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void Desktop::present() {
+    // A dialog with no title of its own leaves its owner's on the host window.
     Window* a = find(active_);
-    if (a) {
+    for (int hops = 0; a && hops < 16; ++hops, a = find(frameOf(a->owner))) {
         Window* title = nullptr;
         for (HWND k : a->children)
             if (Window* c = find(k); c && c->id == FID_TITLEBAR) title = c;
-        setHostTitle(title ? title->text : a->text);
+        const std::string& text = title ? title->text : a->text;
+        if (!text.empty() || !a->owner || frameOf(a->owner) == a->hwnd) {
+            setHostTitle(text);
+            break;
+        }
     }
     if (surface().damaged().empty()) return;
     presenter().present(surface(), surface().damaged());

@@ -9,6 +9,8 @@ namespace vx {
 
 void Desktop::saveBitsUnder(Window& w) {
     dropSavedBits(w.hwnd);
+    // Top-level windows only: what lies in front of a window when its bits go back is read
+    // off the desktop's z-order.
     if (w.parent != HWND_DESKTOP) return;
     // What is still to be painted beneath is painted now, so that the copy is what it should be.
     updateWindow(desktopWindow());

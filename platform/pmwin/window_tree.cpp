@@ -46,7 +46,7 @@ HWND Desktop::createWindow(HWND parentH, const std::string& className, const std
     if (win && (style & WS_VISIBLE)) {
         if (win->style & WS_SAVEBITS) saveBitsUnder(*win);
         win->style |= WS_VISIBLE;
-        if (isShowing(*win)) invalidateScreen(screenRect(*win));
+        if (isShowing(*win)) invalidate(*win, Region(Rect{0, 0, win->cx, win->cy}), true);
     }
     return win ? h : 0;
 }
@@ -236,7 +236,9 @@ bool Desktop::setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy,
     bool restored = wasShowing && !showing && restoreBitsUnder(h);
     if (!(fs & SWP_NOREDRAW) && !restored) {
         if (wasShowing && (moved || sized || !showing || (fs & SWP_ZORDER))) invalidateScreen(before);
-        if (showing && (moved || sized || !wasShowing || (fs & SWP_ZORDER))) invalidateScreen(screenRect(w));
+        // Where it shows now is its own to paint: what it covers needs nothing.
+        if (showing && (moved || sized || !wasShowing || (fs & SWP_ZORDER)))
+            invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), true);
     }
     if (sized) send(h, WM_SIZE, MPFROM2SHORT(oldCx, oldCy), MPFROM2SHORT(w.cx, w.cy));
     if (moved && find(h)) send(h, WM_MOVE, 0, 0);

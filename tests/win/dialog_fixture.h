@@ -145,12 +145,12 @@ private:
             HPS hps = WinBeginPaint(hwnd, 0, &r);
             WinQueryWindowRect(hwnd, &r);
             WinFillRect(hps, &r, CLR_WHITE);
-            // A letter per row, from the base on, so that stale rows show.
+            // Rows of one letter each, from the base on, so that stale rows show.
+            GpiSetColor(hps, CLR_BLACK);
             for (LONG y = 0; y < r.yTop; ++y) {
-                char c = char('a' + (f->ownerPaintBase + y) % 26);
+                std::string line(std::size_t(r.xRight), char('a' + (f->ownerPaintBase + y) % 26));
                 POINTL at{0, y};
-                GpiSetColor(hps, CLR_BLACK);
-                GpiCharStringAt(hps, &at, 1, &c);
+                GpiCharStringAt(hps, &at, LONG(line.size()), line.data());
             }
             WinEndPaint(hps);
             return 0;

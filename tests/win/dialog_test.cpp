@@ -31,7 +31,8 @@ TEST_F(DialogTest, ItemsComeInTemplateOrderBeforeInitDlg) {
     PVOID paramsSeen = nullptr;
     onMessage = [&](HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         if (msg == WM_INITDLG) {
-            for (USHORT id : {kLabelId, kDefault, kFieldId, kOffId, kOther}) seenAtInit.push_back(WinWindowFromID(hwnd, id));
+            for (USHORT id : {kLabelId, kDefault, kFieldId, kOffId, kOther})
+                seenAtInit.push_back(WinWindowFromID(hwnd, id));
             focusOffered = HWNDFROMMP(mp1);
             paramsSeen = PVOIDFROMMP(mp2);
         }
@@ -105,6 +106,17 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
     }
 }
 
+TEST_F(DialogTest, TheDefaultEmphasisFollowsTheFocusAmongTheButtons) {
+    HWND dlg = create(buttonsDialog());
+    auto isDefault = [&](USHORT id) { return (WinSendDlgItemMsg(dlg, id, WM_QUERYDLGCODE, 0, 0) & DLGC_DEFAULT) != 0; };
+    std::vector<std::pair<bool, bool>> seen;  // the made default, the other button
+    auto look = [&] { seen.emplace_back(isDefault(kDefault), isDefault(kOther)); };
+    run(dlg, {look, press(Key::Tab), look, press(Key::Tab), look, press(Key::Tab), look, press(Key::Escape)});
+    // On OK, on the field, on Other, on OK again.
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, true}, {true, false}}));
+    WinDestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, AClickOnAButtonSendsItsIdToTheDialog) {
     HWND dlg = create(buttonsDialog());
     USHORT result = run(dlg, {[&] {
@@ -142,6 +154,14 @@ TEST_F(DialogTest, TheOwnerIsDisabledWhileTheDialogRuns) {
     WinDestroyWindow(dlg);
 }
 
+TEST_F(DialogTest, ADialogDestroyedWhileItRunsEndsWithAnErrorAndFreesItsOwner) {
+    HWND dlg = create(buttonsDialog());
+    std::string title;
+    EXPECT_EQ(run(dlg, {[&] { title = hd.presenter().title(); }, [&] { WinDestroyWindow(dlg); }}), DID_ERROR);
+    EXPECT_TRUE(WinIsWindowEnabled(ownerFrame));
+    EXPECT_EQ(title, "Owner");  // the dialog has no title: the host window keeps its owner's
+}
+
 TEST_F(DialogTest, WinDlgBoxRefusesWhatItCannotLoad) {
     // No resources are linked into this test, and no other module exists.
     EXPECT_EQ(WinDlgBox(HWND_DESKTOP, owner, WinDefDlgProc, 0, 256, nullptr), DID_ERROR);
@@ -162,7 +182,8 @@ TEST_F(DialogTest, ItemTextsAndMessagesByIdRefuseMissingItems) {
     EXPECT_EQ(WinQueryDlgItemText(dlg, 999, sizeof buf, buf), 0);
     EXPECT_STREQ(buf, "");
     EXPECT_FALSE(WinSetDlgItemText(dlg, 999, "x"));
-    EXPECT_EQ(WinSendDlgItemMsg(dlg, kDefault, WM_QUERYDLGCODE, 0, 0), MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON | DLGC_DEFAULT));
+    EXPECT_EQ(WinSendDlgItemMsg(dlg, kDefault, WM_QUERYDLGCODE, 0, 0),
+              MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON | DLGC_DEFAULT));
     EXPECT_EQ(WinSendDlgItemMsg(dlg, kOther, WM_QUERYDLGCODE, 0, 0), MRESULT(DLGC_BUTTON | DLGC_PUSHBUTTON));
     EXPECT_EQ(WinSendDlgItemMsg(dlg, 999, WM_QUERYDLGCODE, 0, 0), MRESULT(0));
     WinDestroyWindow(dlg);

@@ -1,5 +1,6 @@
 #pragma once
 // The items of a list box: copies of their texts, in the order the list shows them.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace vx {
 
 class ListItems {
 public:
+    ListItems();
+
     // Indexes travel in 16 signed bits.
     static constexpr int kMaxItems = 0x7FFF;
     // Where an insert goes besides an index (the platform's LIT_ values).
@@ -16,7 +19,7 @@ public:
     static constexpr int kSortAscending = -2;
     static constexpr int kSortDescending = -3;
 
-    int count() const { return int(items_.size()); }
+    int count() const { return count_; }
     std::string_view text(int index) const;
     // The index the copy went to; -1 for an unknown place, -2 when the list is full.
     int insert(int where, std::string_view text);
@@ -30,7 +33,7 @@ public:
 
     // The order of sorted inserts: by letters regardless of case in code page 850, then by
     // the bytes themselves.
-    static int compare(std::string_view a, std::string_view b);
+    int compare(std::string_view a, std::string_view b) const;
 
 private:
     // A text's place in the pool: the list moves these, never the texts.
@@ -38,12 +41,30 @@ private:
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
     };
-    Item store(std::string_view text);
-    void dropText(const Item& item);
+    // The items in runs of at most kChunk: an insert moves the items of one run and walks the
+    // runs' sizes, so that filling a list stays close to n log n where one long array would
+    // move half the list at every insert.
+    static constexpr std::size_t kChunk = 256;
+    using Chunk = std::vector<Item>;
+    struct Place {
+        std::size_t chunk = 0;
+        std::size_t at = 0;
+    };
 
-    std::vector<Item> items_;
+    Place locate(int index) const;
+    int indexOf(const Place& p) const;
+    Place sortedPlace(std::string_view text, bool ascending) const;
+    // Where the item went, a full run having been split.
+    Place insertAt(Place p, const Item& item);
+    std::string_view textOf(const Item& item) const { return std::string_view(pool_).substr(item.offset, item.length); }
+    Item store(std::string_view text);
+    void pack(std::size_t room);
+
+    std::vector<Chunk> chunks_;  // none empty
+    int count_ = 0;
     std::string pool_;
     std::size_t unused_ = 0;  // bytes of the pool that no item refers to any more
+    std::array<unsigned char, 256> fold_{};  // upper case in code page 850
 };
 
 }  // namespace vx

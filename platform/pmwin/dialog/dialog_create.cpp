@@ -31,9 +31,12 @@ Rect dialogPlace(Desktop& d, HWND owner, const res::DialogItemData& t) {
     const Size screen = d.surface().size();
     Rect at = look.placeDialogItem({t.x, t.y, t.x, t.y}, box, {});
     Rect size = look.placeDialogItem({0, 0, t.cx, t.cy}, box, {});
-    // Placed from the owner's corner unless the template aligns it with the screen.
+    // Placed from the owner's corner unless the template aligns it with the screen or the mouse.
     Window* o = d.find(owner);
-    if (o && owner != HWND_DESKTOP && !(t.style & FS_SCREENALIGN)) {
+    if (t.style & FS_MOUSEALIGN) {
+        Point m = d.mousePosition();
+        at = at.translated(m.x, screen.h - 1 - m.y);
+    } else if (o && owner != HWND_DESKTOP && !(t.style & FS_SCREENALIGN)) {
         Rect sr = d.screenRect(*o);
         at = at.translated(sr.x0, screen.h - sr.y1);
     }
@@ -79,7 +82,12 @@ HWND createDialog(Desktop& d, HWND parent, HWND owner, PFNWP proc, std::span<con
     if (!d.find(parent)) parent = HWND_DESKTOP;
     ULONG flags = 0;
     if (t.window.controlData.size() >= sizeof flags) std::memcpy(&flags, t.window.controlData.data(), sizeof flags);
-    const Rect place = dialogPlace(d, owner, t.window);
+    Rect place = dialogPlace(d, owner, t.window);
+    // Placed on the screen; a parent other than the desktop counts from its own corner.
+    if (parent != HWND_DESKTOP) {
+        Rect pr = d.screenRect(*d.find(parent));
+        place = place.translated(-pr.x0, -(d.surface().size().h - pr.y1));
+    }
     HWND dlg = d.createWindow(parent, "#frame", t.window.text, t.window.style & ~WS_VISIBLE, place.x0, place.y0,
                               place.width(), place.height(), owner, HWND_TOP, t.window.id, &flags);
     Window* w = d.find(dlg);
