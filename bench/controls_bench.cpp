@@ -89,6 +89,7 @@ struct SteadyState {
     unsigned long listKeys = 0;
     unsigned long listPaints = 0;
     unsigned long wheel = 0;
+    unsigned long clicks = 0;
 };
 
 SteadyState steadyState(vxtest::HeadlessDesktop::Kind kind) {
@@ -122,6 +123,12 @@ SteadyState steadyState(vxtest::HeadlessDesktop::Kind kind) {
     s.wheel = allocationsOf(hd, 40, [&](int i) {
         hd.desktop().handleEvent(vxtest::mouseEvent(vx::InputEvent::Type::Wheel, {r.x0 + 1, r.y0 + 1}, i % 2 ? 1 : -1));
     });
+    vx::Rect er = hd.desktop().screenRect(*hd.desktop().find(entry));
+    s.clicks = allocationsOf(hd, 40, [&](int i) {
+        vx::Point at = i % 2 ? vx::Point{r.x0 + 2, r.y0 + 1 + i % 5} : vx::Point{er.x0 + 3 + i % 7, er.y0};
+        hd.desktop().handleEvent(vxtest::mouseEvent(vx::InputEvent::Type::MouseDown, at));
+        hd.desktop().handleEvent(vxtest::mouseEvent(vx::InputEvent::Type::MouseUp, at));
+    });
     return s;
 }
 
@@ -132,10 +139,10 @@ int main(int argc, char** argv) {
     for (auto kind : {vxtest::HeadlessDesktop::Kind::Cells, vxtest::HeadlessDesktop::Kind::Raster}) {
         SteadyState s = steadyState(kind);
         std::printf("%s: heap allocations for 200 entry field keys %lu, 120 list box keys %lu, 50 list box paints "
-                    "%lu, 40 wheel turns %lu\n",
+                    "%lu, 40 wheel turns %lu, 40 clicks %lu\n",
                     kind == vxtest::HeadlessDesktop::Kind::Cells ? "cells" : "pixels", s.entryKeys, s.listKeys,
-                    s.listPaints, s.wheel);
-        steady = steady && s.entryKeys == 0 && s.listKeys == 0 && s.listPaints == 0 && s.wheel == 0;
+                    s.listPaints, s.wheel, s.clicks);
+        steady = steady && s.entryKeys == 0 && s.listKeys == 0 && s.listPaints == 0 && s.wheel == 0 && s.clicks == 0;
     }
     double small = fillSeconds(1100), large = fillSeconds(11000);
     std::printf("sorted fill: 1,100 items %.2f ms, 11,000 items %.2f ms, ratio %.1f (n log n: about 13; linear "
@@ -144,6 +151,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!steady) std::fprintf(stderr, "a key, a paint or a wheel turn allocated on the heap\n");
+    if (!steady) std::fprintf(stderr, "a key, a paint, a wheel turn or a click allocated on the heap\n");
     return steady ? 0 : 1;
 }

@@ -17,7 +17,7 @@ ScrollBarGeometry scrollBarGeometry(Desktop& d, const Window& w, const ScrollBar
     int minSlider = int(s.vertical ? sv.get(SV_CYVSLIDER) : sv.get(SV_CXHSLIDER));
     if (range <= 0 || track <= 0 || !w.enabled()) return g;
     // A proportional slider: the visible part over the whole, with the range as the hidden part.
-    int visible = s.vertical ? std::max(1, w.cy) : std::max(1, w.cx);
+    int visible = s.visibleUnits > 0 ? s.visibleUnits : s.vertical ? std::max(1, w.cy) : std::max(1, w.cx);
     long long len = (long long)track * visible / (visible + range);
     g.sliderLength = int(std::clamp<long long>(len, std::min(minSlider, track), track));
     if (g.sliderLength >= track) g.sliderLength = std::max(1, track - 1);

@@ -269,8 +269,9 @@ protected:
 };
 
 TEST_F(ListBoxPixelTest, DrawsRowsOfTheFontsHeightInsideItsBorder) {
-    // 100 by 82: a pixel of border, five rows of 16, no scroll bar for five items.
-    HWND h = control(WC_LISTBOX, 0, 20, 20, 100, 82, kId);
+    // 100 by 90: a pixel of border, five whole rows of 16 and 8 pixels more, no scroll bar
+    // for five items.
+    HWND h = control(WC_LISTBOX, 0, 20, 20, 100, 90, kId);
     for (const char* t : {"A", "B", "C", "D", "E"}) insert(h, LIT_END, t);
     send(h, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(TRUE));
     WinSetFocus(HWND_DESKTOP, h);
@@ -291,6 +292,7 @@ TEST_F(ListBoxPixelTest, DrawsRowsOfTheFontsHeightInsideItsBorder) {
               (vx::Rect{r.x1 - 1 - bar, r.y0 + 1, r.x1 - 1, r.y1 - 1}));
     EXPECT_EQ(px(100 - 1 - bar - 2, 1 + 32 + 8), 0x000080u) << "the selection ends at the bar";
     EXPECT_NE(px(100 - 1 - bar, 1 + 32 + 8), 0x000080u);
+    EXPECT_EQ(px(2 + 3, 1 + 80 + 4), 0xFFFFFFu) << "the sixth item shows in no part of a row";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ MRESULT setTextLimit(Desktop& d, Window& w, EntryFieldData& e, SHORT limit) {
     return TRUE;
 }
 
-MRESULT press(Desktop& d, Window& w, EntryFieldData& e, SHORT x) {
+MRESULT press(Desktop& d, Window& w, SHORT x) {
     HWND hwnd = w.hwnd;
     if (!w.enabled()) return TRUE;
     if (d.focus() != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
@@ -108,7 +108,7 @@ MRESULT EXPENTRY entryFieldWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
         }
         case WM_BUTTON1DOWN:
         case WM_BUTTON1DBLCLK:
-            return press(d, *w, *e, SHORT(SHORT1FROMMP(mp1)));
+            return press(d, *w, SHORT(SHORT1FROMMP(mp1)));
         case WM_CHAR:
             return entryFieldKey(d, *w, *e, mp1, mp2);
         default:

@@ -17,8 +17,7 @@ struct ListBoxData final : ControlData {
 struct ListBoxLayout {
     Rect items;         // where the rows go, in the box's top-left coordinates
     int rowHeight = 1;
-    int rows = 0;       // rows that show whole
-    int rowsDrawn = 0;  // with the part of a row below them
+    int rows = 0;       // rows that show whole; only they show items
 };
 
 ListBoxLayout listBoxLayout(Desktop& d, const Window& w, const ListBoxData& b);

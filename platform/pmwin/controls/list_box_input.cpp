@@ -72,7 +72,7 @@ ListBoxData* stillThere(Desktop& d, HWND hwnd) {
     return w ? w->controlAs<ListBoxData>() : nullptr;
 }
 
-MRESULT press(Desktop& d, Window& w, ListBoxData& b, SHORT x, SHORT y, bool doubleClick) {
+MRESULT press(Desktop& d, Window& w, SHORT x, SHORT y, bool doubleClick) {
     HWND hwnd = w.hwnd;
     if (!w.enabled()) return TRUE;
     if (d.focus() != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
@@ -136,8 +136,8 @@ MRESULT listBoxKey(Desktop& d, Window& w, ListBoxData& b, MPARAM mp1, MPARAM mp2
 MRESULT listBoxMouse(Desktop& d, Window& w, ListBoxData& b, USHORT msg, MPARAM mp1, MPARAM mp2) {
     SHORT x = SHORT(SHORT1FROMMP(mp1)), y = SHORT(SHORT2FROMMP(mp1));
     switch (msg) {
-        case WM_BUTTON1DOWN: return press(d, w, b, x, y, false);
-        case WM_BUTTON1DBLCLK: return press(d, w, b, x, y, true);
+        case WM_BUTTON1DOWN: return press(d, w, x, y, false);
+        case WM_BUTTON1DBLCLK: return press(d, w, x, y, true);
         case WM_MOUSEMOVE: return drag(d, w, b, y);
         case WM_BUTTON1UP: return release(d, w, b);
         case WM_MOUSEWHEEL: return wheel(d, w, b, mp1, mp2);

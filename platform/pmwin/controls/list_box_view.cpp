@@ -3,6 +3,7 @@
 
 #include "control_paint.h"
 #include "list_box.h"
+#include "scroll_bar.h"
 
 namespace vx {
 
@@ -24,7 +25,6 @@ ListBoxLayout listBoxLayout(Desktop& d, const Window& w, const ListBoxData& b) {
     l.items = {border, border, std::max(border, right), std::max(border, w.cy - border)};
     l.rowHeight = std::max(1, d.font().info().maxBaselineExt);
     l.rows = l.items.height() / l.rowHeight;
-    l.rowsDrawn = (l.items.height() + l.rowHeight - 1) / l.rowHeight;
     return l;
 }
 
@@ -35,16 +35,17 @@ int maxTopIndex(const ListBoxData& b, const ListBoxLayout& l) {
 int listItemAt(Desktop& d, const Window& w, const ListBoxData& b, int x, int y) {
     ListBoxLayout l = listBoxLayout(d, w, b);
     if (!l.items.contains(x, y)) return LIT_NONE;
-    int index = b.top + (y - l.items.y0) / l.rowHeight;
-    return index < b.items.count() ? index : LIT_NONE;
+    int row = (y - l.items.y0) / l.rowHeight;
+    int index = b.top + row;
+    return row < l.rows && index < b.items.count() ? index : LIT_NONE;
 }
 
 Rect listItemRect(Desktop& d, const Window& w, const ListBoxData& b, int index) {
     ListBoxLayout l = listBoxLayout(d, w, b);
     int row = index - b.top;
-    if (index < 0 || row < 0 || row >= l.rowsDrawn) return {};
+    if (index < 0 || row < 0 || row >= l.rows) return {};
     int y = l.items.y0 + row * l.rowHeight;
-    return Rect{l.items.x0, y, l.items.x1, y + l.rowHeight}.intersect(l.items);
+    return {l.items.x0, y, l.items.x1, y + l.rowHeight};
 }
 
 void updateListScrollBar(Desktop& d, Window& w, ListBoxData& b) {
@@ -63,6 +64,7 @@ void updateListScrollBar(Desktop& d, Window& w, ListBoxData& b) {
         l = listBoxLayout(d, w, b);
     }
     b.top = std::clamp(b.top, 0, maxTopIndex(b, l));
+    if (auto* s = bar->controlAs<ScrollBarData>()) s->visibleUnits = std::max(1, l.rows);
     if (needed) d.send(b.scrollBar, SBM_SETSCROLLBAR, MPFROMSHORT(b.top), MPFROM2SHORT(0, maxTopIndex(b, l)));
 }
 
@@ -93,7 +95,7 @@ void invalidateListItem(Desktop& d, Window& w, ListBoxData& b, int index) {
 void invalidateListFrom(Desktop& d, Window& w, ListBoxData& b, int index) {
     ListBoxLayout l = listBoxLayout(d, w, b);
     int row = std::max(0, index - b.top);
-    if (row >= l.rowsDrawn) return;
+    if (row >= l.rows) return;
     Rect r{l.items.x0, l.items.y0 + row * l.rowHeight, l.items.x1, l.items.y1};
     d.invalidate(w, Region(r), false);
 }
@@ -108,9 +110,12 @@ void paintListBox(Desktop& d, Window& w, ListBoxData& b) {
     // The item the keys work on: the selection, or the first row while there is none.
     int cursored = b.selected != LIT_NONE ? b.selected : b.top;
     const Rect& updated = paint.updated();
-    for (int row = 0; row < l.rowsDrawn; ++row) {
+    // Only whole rows show an item; what is left below them is background.
+    int below = l.items.y0 + l.rows * l.rowHeight;
+    if (below < l.items.y1) look.drawListBoxBackground(p, {l.items.x0, below, l.items.x1, l.items.y1});
+    for (int row = 0; row < l.rows; ++row) {
         int y = l.items.y0 + row * l.rowHeight;
-        Rect r = Rect{l.items.x0, y, l.items.x1, y + l.rowHeight}.intersect(l.items);
+        Rect r{l.items.x0, y, l.items.x1, y + l.rowHeight};
         if (!r.intersects(updated)) continue;
         int index = b.top + row;
         if (index >= b.items.count()) {
