@@ -164,7 +164,7 @@ AliasStem aliasStem(std::string_view hostName) {
     AliasStem parts;
     parts.base = aliasPart(stem.substr(0, dot), 3);
     if (dot != std::string_view::npos) parts.ext = aliasPart(stem.substr(dot + 1), 3);
-    if (parts.base.empty()) parts.base = "_";
+    if (parts.base.empty()) parts.base.push_back('_');
     return parts;
 }
 
