@@ -148,26 +148,37 @@ std::optional<std::string> fittingDosName(std::string_view hostName) {
     return up;
 }
 
-std::string aliasFor(std::string_view hostName, unsigned salt) {
-    // FNV-1a over the salt and the whole host name, folded to 16 bits.
+uint32_t aliasHash(std::string_view hostName, unsigned salt) {
+    // FNV-1a over the salt and the whole host name.
     uint32_t h = 2166136261u;
     const auto mix = [&h](unsigned char b) { h = (h ^ b) * 16777619u; };
     for (int i = 0; i < 4; ++i) mix(static_cast<unsigned char>(salt >> (8 * i)));
     for (char c : hostName) mix(static_cast<unsigned char>(c));
-    unsigned hash = ((h >> 16) ^ h) & 0xFFFF;
+    return h;
+}
 
+AliasStem aliasStem(std::string_view hostName) {
     std::string_view stem = hostName;
     while (!stem.empty() && stem.front() == '.') stem.remove_prefix(1);
     size_t dot = stem.rfind('.');
-    std::string base = aliasPart(stem.substr(0, dot), 3);
-    std::string ext = dot == std::string_view::npos ? std::string{} : aliasPart(stem.substr(dot + 1), 3);
-    if (base.empty()) base = "_";
+    AliasStem parts;
+    parts.base = aliasPart(stem.substr(0, dot), 3);
+    if (dot != std::string_view::npos) parts.ext = aliasPart(stem.substr(dot + 1), 3);
+    if (parts.base.empty()) parts.base.push_back('_');
+    return parts;
+}
 
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "~%04X", hash);
-    std::string alias = base + tail;
-    if (!ext.empty()) alias += "." + ext;
+std::string aliasWith(const AliasStem& stem, size_t baseChars, uint32_t code, int digits) {
+    char tail[12];
+    std::snprintf(tail, sizeof tail, "~%0*X", digits, static_cast<unsigned>(code));
+    std::string alias = stem.base.substr(0, baseChars) + tail;
+    if (!stem.ext.empty()) alias += "." + stem.ext;
     return alias;
+}
+
+std::string aliasFor(std::string_view hostName, unsigned salt) {
+    uint32_t h = aliasHash(hostName, salt);
+    return aliasWith(aliasStem(hostName), 3, ((h >> 16) ^ h) & 0xFFFF, 4);
 }
 
 }  // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 // File names as DOS programs see them: 8.3, upper case, code page 850.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,18 @@ std::optional<std::string> fittingDosName(std::string_view hostName);
 // A short alias derived from the host name alone, like "LON~3F2A.TXT"; `salt` picks another
 // hash when the first is taken.
 std::string aliasFor(std::string_view hostName, unsigned salt);
+
+// What aliases are made of: a few valid characters of the host name's stem and of its
+// extension, and a hash of the whole name. aliasFor(name, salt) is
+// aliasWith(aliasStem(name), aliasHash(name, salt) folded to 16 bits, 4).
+struct AliasStem {
+    std::string base;  // one to three characters
+    std::string ext;   // none to three
+};
+AliasStem aliasStem(std::string_view hostName);
+uint32_t aliasHash(std::string_view hostName, unsigned salt);
+// The first `baseChars` of the stem's base, a tilde and `code` in `digits` hex digits; a name
+// of at most eight characters as long as baseChars + 1 + digits is.
+std::string aliasWith(const AliasStem& stem, size_t baseChars, uint32_t code, int digits);
 
 }  // namespace vx

@@ -91,7 +91,10 @@ extern "C" {
 
 USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFINDBUF pfindbuf, USHORT cbBuf,
                     PUSHORT pcSearch, ULONG ulReserved) {
-    if (!pszFileSpec || !phdir || !pfindbuf || !pcSearch || ulReserved != 0) return ERROR_INVALID_PARAMETER;
+    if (!pcSearch) return ERROR_INVALID_PARAMETER;
+    USHORT asked = *pcSearch;
+    *pcSearch = 0;  // until an entry is placed
+    if (!pszFileSpec || !phdir || !pfindbuf || ulReserved != 0) return ERROR_INVALID_PARAMETER;
     if (cbBuf < sizeof(FILEFINDBUF)) return ERROR_BUFFER_OVERFLOW;
     vx::SearchTable& searches = vx::kernel().searches();
     USHORT rc = NO_ERROR;
@@ -101,9 +104,9 @@ USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFIND
     rc = collect(pszFileSpec, usAttribute, found);
     if (rc != NO_ERROR) {
         searches.close(hdir);
-        *pcSearch = 0;
         return rc;
     }
+    *pcSearch = asked;
     rc = searches.start(hdir, std::move(found), pfindbuf, cbBuf, pcSearch);
     if (rc == NO_ERROR) *phdir = hdir;
     return rc;

@@ -35,10 +35,14 @@ USHORT SearchTable::start(HDIR hdir, std::vector<FILEFINDBUF> entries, PFILEFIND
 }
 
 USHORT SearchTable::next(HDIR hdir, PFILEFINDBUF buf, USHORT cbBuf, PUSHORT count) {
+    // A failed call places nothing, and says so in the count, so that a loop that reads only
+    // the count ends.
+    if (count == nullptr) return ERROR_INVALID_PARAMETER;
     auto it = open_.find(hdir);
-    if (it == open_.end()) return ERROR_INVALID_HANDLE;
-    if (buf == nullptr || count == nullptr) return ERROR_INVALID_PARAMETER;
-    if (cbBuf < sizeof(FILEFINDBUF)) return ERROR_BUFFER_OVERFLOW;
+    if (it == open_.end() || buf == nullptr || cbBuf < sizeof(FILEFINDBUF)) {
+        *count = 0;
+        return it == open_.end() ? ERROR_INVALID_HANDLE : buf == nullptr ? ERROR_INVALID_PARAMETER : ERROR_BUFFER_OVERFLOW;
+    }
     Search& s = it->second;
     size_t room = cbBuf / sizeof(FILEFINDBUF);
     size_t wanted = *count < room ? *count : room;

@@ -18,10 +18,6 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 
-// After this many tries a name gives up; only a folder with tens of thousands of names that
-// share their first characters gets there.
-constexpr unsigned kMaxAliasTries = 1u << 18;
-
 USHORT attributesOf(const FolderEntry& e) {
     USHORT attr = FILE_NORMAL;
     if (e.hostName.front() == '.') attr |= FILE_HIDDEN;
@@ -33,32 +29,6 @@ USHORT attributesOf(const FolderEntry& e) {
 }
 
 }  // namespace
-
-void assignDosNames(std::vector<FolderEntry>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.hostName < b.hostName; });
-    std::set<std::string> taken;
-    std::vector<FolderEntry*> needAlias;
-    for (FolderEntry& e : entries) {
-        std::optional<std::string> fit = fittingDosName(e.hostName);
-        if (fit && taken.insert(*fit).second)
-            e.dosName = *fit;
-        else
-            needAlias.push_back(&e);
-    }
-    for (FolderEntry* e : needAlias) {
-        for (unsigned salt = 0; salt < kMaxAliasTries; ++salt) {
-            std::string alias = aliasFor(e->hostName, salt);
-            if (taken.insert(alias).second) {
-                e->dosName = alias;
-                break;
-            }
-        }
-    }
-    std::erase_if(entries, [](const FolderEntry& e) { return e.dosName.empty(); });
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.dosName < b.dosName; });
-}
 
 std::optional<std::vector<FolderEntry>> listFolder(const std::string& hostDir, const std::string& root) {
     std::unique_ptr<DIR, DirCloser> dir(::opendir(hostDir.c_str()));

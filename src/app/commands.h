@@ -11,4 +11,6 @@ MRESULT CmdSaveAs(HWND hwnd);
 MRESULT CmdAbout(HWND hwnd);
 MRESULT CmdExit(HWND hwnd);
 
+MRESULT EXPENTRY ABOUTDLGPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2);
+
 #endif

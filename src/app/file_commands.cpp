@@ -3,6 +3,7 @@
 
 #include "client.h"
 #include "commands.h"
+#include "filedlg.h"
 #include "settings.h"
 #include "shell.h"
 #include "vexolan.h"
@@ -15,21 +16,20 @@ MRESULT CmdNew(HWND hwnd)
     return 0;
 }
 
-/* Open and Save As run the file dialog, which arrives with the dialog templates; until then
-   the commands take the default path like any other command without a handler. */
-MRESULT CmdOpen(HWND hwnd)
+/* The file dialog for Open (fOpenDialog 1) or Save As (0); TRUE when it chose a file, whose
+   full path is then in szFileName. */
+static BOOL ChooseFile(HWND hwnd, BYTE fOpen)
 {
-    return WinDefWindowProc(hwnd, WM_COMMAND, MPFROMSHORT(IDM_OPEN), 0);
+    fFileChosen = 0;
+    fOpenDialog = fOpen;
+    if (!WinDlgBox(HWND_DESKTOP, hwnd, FILEDLGPROC, 0, IDD_FILE, NULL))
+        return FALSE;
+    return fFileChosen == 1;
 }
 
-MRESULT CmdSaveAs(HWND hwnd)
+static VOID EnableSave(VOID)
 {
-    return WinDefWindowProc(hwnd, WM_COMMAND, MPFROMSHORT(IDM_SAVEAS), 0);
-}
-
-MRESULT CmdAbout(HWND hwnd)
-{
-    return WinDefWindowProc(hwnd, WM_COMMAND, MPFROMSHORT(IDM_ABOUT), 0);
+    WinSendMsg(hwndMenu, MM_SETITEMATTR, MPFROM2SHORT(IDM_SAVE, TRUE), MPFROM2SHORT(MIA_DISABLED, 0));
 }
 
 /* "File - ", the name and the ending: 7 + 79 + 11 characters and the terminator. */
@@ -53,6 +53,53 @@ MRESULT CmdSave(HWND hwnd)
     }
     WinMessageBox(HWND_DESKTOP, hwnd, "Needs \"A FileName\" Use Save As.", pszCaption, 0, MB_OK | MB_ICONASTERISK);
     return 0;
+}
+
+MRESULT CmdOpen(HWND hwnd)
+{
+    if (!ChooseFile(hwnd, 1))
+        return 0;
+    if (LoadValues()) {
+        ShowFileFailure(hwnd, " not opened");
+        szFileName[0] = '\0';
+    } else
+        EnableSave();
+    WinInvalidateRect(hwnd, NULL, FALSE);
+    return 0;
+}
+
+/* A file that could not be written keeps its name, so that Save tries it again. */
+MRESULT CmdSaveAs(HWND hwnd)
+{
+    if (!ChooseFile(hwnd, 0))
+        return 0;
+    if (SaveValues())
+        ShowFileFailure(hwnd, " not saved");
+    EnableSave();
+    WinInvalidateRect(hwnd, NULL, FALSE);
+    return 0;
+}
+
+MRESULT CmdAbout(HWND hwnd)
+{
+    WinDlgBox(HWND_DESKTOP, hwnd, ABOUTDLGPROC, 0, IDD_ABOUT, NULL);
+    return 0;
+}
+
+/* The About box's texts are all in its template; OK and Esc close it. */
+MRESULT EXPENTRY ABOUTDLGPROC(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+        case DID_CANCEL:
+            WinDismissDlg(hwnd, TRUE);
+            return 0;
+        }
+        break;
+    }
+    return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
 MRESULT CmdExit(HWND hwnd)

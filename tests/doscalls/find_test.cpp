@@ -95,7 +95,9 @@ TEST_F(FindTest, ResultCodesAndHandles) {
     EXPECT_EQ(DosFindClose(hdir), 0);
     EXPECT_EQ(DosFindClose(other), 0);
     EXPECT_EQ(DosFindClose(other), ERROR_INVALID_HANDLE);
+    count = 1;
     EXPECT_EQ(DosFindNext(other, buf, sizeof buf, &count), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(count, 0);  // a loop that reads only the count ends
 
     HDIR sys = HDIR_SYSTEM;
     count = 1;
@@ -106,8 +108,29 @@ TEST_F(FindTest, ResultCodesAndHandles) {
     EXPECT_EQ(count, 0);
     count = 1;
     EXPECT_EQ(DosFindFirst("*.*", &sys, 0, buf, 35, &count, 0), ERROR_BUFFER_OVERFLOW);
+    EXPECT_EQ(count, 0);
     HDIR stale = 77;
+    count = 1;
     EXPECT_EQ(DosFindFirst("*.*", &stale, 0, buf, sizeof buf, &count, 0), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(count, 0);
+}
+
+// The file dialog never closes its searches: each new one on the system handle replaces the
+// one before, finished or not.
+TEST_F(FindTest, TheSystemHandleIsTakenOverByTheNextSearch) {
+    HDIR hdir = HDIR_SYSTEM;
+    FILEFINDBUF buf;
+    USHORT count = 1;
+    ASSERT_EQ(DosFindFirst("*.*", &hdir, kDirMask, &buf, sizeof buf, &count, 0), 0);
+    EXPECT_STREQ(buf.achName, ".");
+    EXPECT_EQ(hdir, HDIR_SYSTEM);
+
+    EXPECT_EQ(findAll("*.VXN", kFileMask).size(), 4u);
+    hdir = HDIR_SYSTEM;
+    ASSERT_EQ(DosFindFirst("T*.*", &hdir, 0, &buf, sizeof buf, &count, 0), 0);
+    EXPECT_STREQ(buf.achName, "TWO.VXN");
+    EXPECT_EQ(DosFindNext(HDIR_SYSTEM, &buf, sizeof buf, &count), ERROR_NO_MORE_FILES);
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(FindTest, RecordHoldsSizeAndDate) {

@@ -19,6 +19,23 @@ std::vector<vx::FolderEntry> entriesNamed(std::vector<std::string> hostNames) {
     return entries;
 }
 
+// How aliases were given before families could fill up: every salt in turn, in host order.
+std::vector<vx::FolderEntry> entriesNamedOneByOne(std::vector<std::string> hostNames) {
+    std::sort(hostNames.begin(), hostNames.end());
+    std::set<std::string> taken;
+    std::vector<vx::FolderEntry> entries;
+    for (const std::string& n : hostNames) {
+        entries.emplace_back();
+        entries.back().hostName = n;
+        std::optional<std::string> fit = vx::fittingDosName(n);
+        if (fit && taken.insert(*fit).second) entries.back().dosName = *fit;
+    }
+    for (vx::FolderEntry& e : entries)
+        for (unsigned salt = 0; e.dosName.empty() && salt < (1u << 18); ++salt)
+            if (taken.insert(vx::aliasFor(e.hostName, salt)).second) e.dosName = vx::aliasFor(e.hostName, salt);
+    return entries;
+}
+
 std::string dosNameOf(const std::vector<vx::FolderEntry>& entries, const std::string& host) {
     for (const auto& e : entries)
         if (e.hostName == host) return e.dosName;
@@ -89,6 +106,34 @@ TEST(DosNames, NamesDoNotDependOnListingOrderAndNeverCollide) {
     hosts.push_back("another long name.txt");
     std::vector<vx::FolderEntry> third = entriesNamed(hosts);
     for (const auto& e : first) EXPECT_EQ(dosNameOf(third, e.hostName), e.dosName) << e.hostName;
+}
+
+TEST(DosNames, AliasesStayWhatTheyWereWhereFamiliesHaveRoom) {
+    std::vector<std::string> hosts = {"LON~0000.VXN", "longsettings.vxn", "Long Settings.vxn", "short.vxn"};
+    for (int i = 0; i < 3000; ++i) hosts.push_back("long settings " + std::to_string(i) + ".vxn");
+    std::vector<vx::FolderEntry> before = entriesNamedOneByOne(hosts);
+    std::vector<vx::FolderEntry> now = entriesNamed(hosts);
+    ASSERT_EQ(now.size(), hosts.size());
+    for (const auto& e : before) EXPECT_EQ(dosNameOf(now, e.hostName), e.dosName) << e.hostName;
+}
+
+// More names than one family of aliases holds: every name still gets one of its own.
+TEST(DosNames, AFullFamilyOfAliasesLosesNoName) {
+    std::vector<std::string> hosts;
+    for (int i = 0; i < 70000; ++i) hosts.push_back("settings file " + std::to_string(i) + ".vxn");
+    hosts.push_back("SET~0000.VXN");
+    std::vector<vx::FolderEntry> named = entriesNamed(hosts);
+    ASSERT_EQ(named.size(), hosts.size());
+    std::set<std::string> unique;
+    size_t wide = 0;
+    for (const auto& e : named) {
+        EXPECT_TRUE(vx::isValidDosName(e.dosName)) << e.dosName;
+        unique.insert(e.dosName);
+        if (e.dosName.size() == 12 && e.dosName.compare(0, 3, "SE~") == 0) ++wide;  // "SE~1A2B3.VXN"
+    }
+    EXPECT_EQ(unique.size(), hosts.size());
+    EXPECT_EQ(dosNameOf(named, "SET~0000.VXN"), "SET~0000.VXN");
+    EXPECT_EQ(wide, hosts.size() - 65536u);  // the rest of the family holds them
 }
 
 TEST_F(KernelTest, AliasesAndTranscodedNamesWorkAsPaths) {

@@ -6,21 +6,12 @@ set -eu
 DEMO=${DIALOG_DEMO:?path of the dialog demo}
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
-DISPLAY_NO=$((190 + $$ % 100))
-export DISPLAY=":$DISPLAY_NO"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
+: "${DISPLAY:?an X server; run under with_xvfb.sh}"
 cleanup() {
     [ -n "${APP:-}" ] && kill -9 "$APP" 2>/dev/null || true
-    kill "$XVFB" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-i=0
-until xdpyinfo >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
 
 # probe_until X,Y COLOUR: until the screenshot shows COLOUR at X,Y.
 probe_until() {
