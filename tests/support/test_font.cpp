@@ -1,3 +1,5 @@
+#include "test_font.h"
+
 #include <array>
 
 #include "atlas_font.h"
