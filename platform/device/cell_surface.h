@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "surface.h"
 
 namespace vx {
@@ -25,6 +26,8 @@ public:
     void fill(const Rect& r, Rgb colour) override;
     void invert(const Rect& r) override;
     void move(const Rect& src, int dx, int dy) override;
+    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg) override;
+    void underlineCell(Point at) override;
 
     const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
     // Writes a character in the given colour over the cell's background. Runs of text
@@ -36,8 +39,5 @@ public:
 private:
     std::vector<Cell> cells_;
 };
-
-// UTF-8 encoding of one code point, appended to `out`.
-void appendUtf8(std::string& out, char32_t ch);
 
 }  // namespace vx

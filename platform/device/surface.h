@@ -18,6 +18,10 @@ public:
     // Copies the contents of `src` by (dx, dy); parts of the source outside the surface
     // leave their destination as it was.
     virtual void move(const Rect& src, int dx, int dy) = 0;
+    // A character over a background in one cell, and the underline of the character in a cell.
+    // Only a grid of cells has characters of its own; other surfaces ignore both.
+    virtual void putCell(Point, char32_t /*ch*/, Rgb /*fg*/, Rgb /*bg*/) {}
+    virtual void underlineCell(Point) {}
 
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }

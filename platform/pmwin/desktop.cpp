@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "cell_surface.h"
 #include "cp850.h"
 #include "system_classes.h"
 
@@ -16,9 +15,9 @@ std::unique_ptr<Desktop>& theDesktop() {
     return desktop;
 }
 
-std::unique_ptr<Font> systemFontFor(const Surface& s, std::string& error) {
-    if (s.kind() == Surface::Kind::Cells) return makeCellFont();
-    return openSystemFont(s.size().h, error);
+// The one place that asks which kind of device this is.
+std::unique_ptr<Look> lookFor(const Surface& s) {
+    return s.kind() == Surface::Kind::Cells ? makeCellLook() : makeRasterLook();
 }
 
 }  // namespace
@@ -34,11 +33,12 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
         }
         options.device = std::move(r.device);
     }
+    std::unique_ptr<Look> look = lookFor(*options.device->surface);
     if (!options.font) {
-        options.font = systemFontFor(*options.device->surface, error);
+        options.font = look->openSystemFont(options.device->surface->size(), error);
         if (!options.font) return false;
     }
-    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font));
+    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(look));
     return true;
 }
 
@@ -57,11 +57,13 @@ void Desktop::destroyAllWindows() {
 
 Desktop* Desktop::get() { return theDesktop().get(); }
 
-Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font)
-    : device_(std::move(device)), font_(std::move(font)), start_(std::chrono::steady_clock::now()) {
-    look_ = cells() ? makeCellLook() : makeRasterLook();
+Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Look> look)
+    : device_(std::move(device)),
+      font_(std::move(font)),
+      look_(std::move(look)),
+      start_(std::chrono::steady_clock::now()) {
     Size sz = surface().size();
-    sysValues_.reset(cells() ? SysValues::Kind::Cells : SysValues::Kind::Raster, sz.w, sz.h);
+    sysValues_.reset(look_->sysValueDefaults(), sz.w, sz.h);
 
     auto desk = std::make_unique<Window>();
     desk->hwnd = HWND_DESKTOP;

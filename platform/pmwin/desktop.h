@@ -46,7 +46,7 @@ public:
     static Desktop* get();
     void destroyAllWindows();
 
-    explicit Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font);
+    Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Look> look);
     ~Desktop();
 
     Device& device() { return *device_; }
@@ -56,7 +56,6 @@ public:
     const Look& look() const { return *look_; }
     SysValues& sysValues() { return sysValues_; }
     TextCursor& cursor() { return cursor_; }
-    bool cells() const { return device_->surface->kind() == Surface::Kind::Cells; }
     DesktopStats& stats() { return stats_; }
 
     // Windows (window_tree.cpp)
@@ -160,9 +159,5 @@ private:
     bool exitAfterFirstFrame_ = false;  // PM_BENCH_FIRST_FRAME: start-up measurements end there  // PM_SCREENSHOT: the screen is written there after each update
     DesktopStats stats_;
 };
-
-// The message-visible handle of the desktop's font presentation space users.
-std::unique_ptr<Look> makeCellLook();
-std::unique_ptr<Look> makeRasterLook();
 
 }  // namespace vx

@@ -7,7 +7,7 @@ namespace vx {
 
 class ControlPaint {
 public:
-    ControlPaint(Desktop& d, Window& w) : desktop_(d), hps_(d.beginPaint(w, nullptr)), painter_(*d.ps(hps_)) {}
+    ControlPaint(Desktop& d, Window& w) : desktop_(d), hps_(d.beginPaint(w, nullptr)), painter_(*d.ps(hps_), d.look()) {}
     ~ControlPaint() { desktop_.releasePS(hps_); }
     ControlPaint(const ControlPaint&) = delete;
     ControlPaint& operator=(const ControlPaint&) = delete;

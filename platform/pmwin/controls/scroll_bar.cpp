@@ -73,7 +73,7 @@ MRESULT EXPENTRY scrollBarWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM m
         }
         case WM_PAINT: {
             HPS hps = d.beginPaint(*w, nullptr);
-            Painter p(*d.ps(hps));
+            Painter p(*d.ps(hps), d.look());
             if (s) {
                 ScrollBarGeometry g = scrollBarGeometry(d, *w, *s, shownPos(*s));
                 ScrollBarLook look;

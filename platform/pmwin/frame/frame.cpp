@@ -54,7 +54,7 @@ void layoutFrame(Desktop& d, HWND h) {
     if (title || sys || minmax) {
         int x0 = inner.x0, x1 = inner.x1;
         if (sys) {
-            int w = d.cells() ? 3 : th;
+            int w = d.look().sysMenuWidth(th);
             place(d, *f, sys, {x0, top, x0 + w, top + th}, show);
             x0 += w;
         }

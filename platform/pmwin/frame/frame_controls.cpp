@@ -115,7 +115,7 @@ MRESULT EXPENTRY sysMenuButtonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPAR
             ControlPaint paint(d, *w);
             Painter& p = paint.painter();
             d.look().drawSysMenuButton(p, frameActive(d, hwnd), false);
-            if (FrameData* fd = frameData(d, w->parent); fd && !d.cells() && w->cy >= 16) {
+            if (FrameData* fd = frameData(d, w->parent); fd && d.look().showsIcons() && w->cy >= 16) {
                 // The program's icon, shrunk to the button, where the look has room for it.
                 int side = std::min(w->cx, w->cy) - 4;
                 drawFrameIcon(p, *fd, {(w->cx - side) / 2, (w->cy - side) / 2}, side);

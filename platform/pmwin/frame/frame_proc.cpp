@@ -38,12 +38,10 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
     if (fd.minimized) {
         Rect r = p.bounds();
         p.fill(r, d.look().desktopColour());
-        if (!d.cells()) {
+        if (d.look().showsIcons())
             drawFrameIcon(p, fd, {(r.width() - fd.iconSize) / 2, 0}, fd.iconSize);
-        } else {
-            p.cell(r.width() / 2 - 1, 0, U'▛', 0xFFFFFF, 0x000080);
-            p.cell(r.width() / 2, 0, U'▜', 0xFFFFFF, 0x000080);
-        }
+        else
+            d.look().drawIconMark(p, r);
         std::string_view title = f.text;
         if (Window* t = d.find(WinWindowFromID(f.hwnd, FID_TITLEBAR))) title = t->text;
         int tw = p.textWidth(title);

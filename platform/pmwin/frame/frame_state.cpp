@@ -25,11 +25,10 @@ void minimizeFrame(Desktop& d, HWND h) {
     fd->minimized = true;
     fd->maximized = false;
     // Icons line up along the bottom of the desktop.
-    int icon = int(d.sysValues().get(SV_CXICON));
-    int w = d.cells() ? 12 : std::max(icon + 24, 72);
-    int hgt = int(d.sysValues().get(SV_CYICON)) + (d.cells() ? 1 : d.font().info().maxBaselineExt + 2);
+    const Size icon{int(d.sysValues().get(SV_CXICON)), int(d.sysValues().get(SV_CYICON))};
+    const IconicFrame at = d.look().iconicFrame(icon, d.font().info());
     layoutFrame(d, h);
-    d.setWindowPos(*f, 0, d.cells() ? 1 : 8, d.cells() ? 0 : 8, w, hgt, SWP_MOVE | SWP_SIZE);
+    d.setWindowPos(*f, 0, at.at.x, at.at.y, at.size.w, at.size.h, SWP_MOVE | SWP_SIZE);
     if (d.focus() && d.isDescendant(d.focus(), h)) d.setFocus(h);
     d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), false);
 }

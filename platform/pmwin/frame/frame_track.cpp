@@ -21,7 +21,8 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
     if (!f) return;
     const int origX = f->x, origY = f->y, origCx = f->cx, origCy = f->cy;
     const Size screen = d.surface().size();
-    const int minCx = d.cells() ? 12 : 80, minCy = d.cells() ? 4 : 40;
+    const Size least = d.look().minTrackSize();
+    const int minCx = least.w, minCy = least.h;
     Point last = start;
     int x = origX, y = origY, cx = origCx, cy = origCy;
     auto apply = [&](int dx, int dy) {
@@ -53,7 +54,7 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
     d.setCapture(tracker);
     d.setFocus(tracker);
     Tracking t;
-    const int step = d.cells() ? 1 : 8;
+    const int step = d.look().trackStep();
     QMSG m{};
     while (!t.done) {
         if (!d.nextMessage(m, true, true)) break;

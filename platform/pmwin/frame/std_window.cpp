@@ -49,7 +49,7 @@ HWND createStdWindow(Desktop& d, HWND parent, ULONG flStyle, ULONG flags, PCSZ c
     }
     if (Window* f = d.find(frame)) {
         if (flags & FCF_SHELLPOSITION) shellPosition(d, *f, *fd);
-        if (!fd->iconArgb.empty() && !d.cells())
+        if (!fd->iconArgb.empty() && d.look().showsIcons())
             d.presenter().setIcon(fd->iconArgb.data(), fd->iconSize, fd->iconSize);
         if (flStyle & WS_VISIBLE) {
             d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);

@@ -1,8 +1,15 @@
 #pragma once
-// How the system's own windows look: one implementation for cells, one for pixels.
+// Everything in the window system that depends on the kind of device: how the system's own
+// windows look and measure, the system font, and the system values' defaults and ranges. One
+// implementation for cells, one for pixels; the desktop builds the one its device needs.
+#include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "font.h"
 #include "painter.h"
+#include "sys_values.h"
 
 namespace vx {
 
@@ -45,6 +52,30 @@ struct MenuMetrics {
     int rightPad = 0;         // after the last column of a pull-down
 };
 
+// A message box's layout, in the device's units.
+struct MessageBoxMetrics {
+    int lineHeight = 0;     // from one line of text to the next
+    int margin = 0;         // above the text, and below the buttons
+    int textLeft = 0;       // left of the text when there is no icon
+    int iconLeft = 0;
+    int iconWidth = 0;      // the icon's own box
+    int iconHeight = 0;
+    int iconAdvance = 0;    // how far an icon moves the text right
+    int minTextHeight = 0;  // the text block's least height
+    int textGap = 0;        // between the text and the buttons
+    int horizontalPad = 0;  // left and right of the text or of the button row, together
+    int captionPad = 0;     // beside the caption, together
+    int buttonWidth = 0;
+    int buttonHeight = 0;
+    int buttonGap = 0;
+};
+
+// Where a minimized frame goes and how big it is, with `at` from the desktop's bottom left.
+struct IconicFrame {
+    Point at;
+    Size size;
+};
+
 struct ButtonLook {
     std::string_view text;
     bool isDefault = false;
@@ -83,6 +114,28 @@ public:
     virtual void drawPulldownSeparator(Painter& p, const Rect& r) const = 0;
     // Width of the minimize and maximize buttons together, and of the system menu button.
     virtual int minMaxWidth(int buttonWidth) const { return 2 * buttonWidth; }
+    virtual int sysMenuWidth(int titleBarHeight) const = 0;
+    // The mark under a mnemonic character drawn at x with the given advance.
+    virtual void drawMnemonicMark(Painter& p, int x, int baseline, int advance, Rgb colour) const = 0;
+    // Whether the program's icon shows (a minimized frame, the system menu button, the host's
+    // task bar); where it does not, a minimized frame shows this mark at the top of `r`.
+    virtual bool showsIcons() const = 0;
+    virtual void drawIconMark(Painter& p, const Rect& r) const = 0;
+
+    // Measures.
+    virtual MessageBoxMetrics messageBoxMetrics(const FontInfo& font) const = 0;
+    virtual IconicFrame iconicFrame(Size icon, const FontInfo& font) const = 0;
+    // The least size a frame can be tracked to, and how far one arrow key moves or sizes it.
+    virtual Size minTrackSize() const = 0;
+    virtual int trackStep() const = 0;
+
+    // The device's system font, for a screen of the given size; null with a reason.
+    virtual std::unique_ptr<Font> openSystemFont(Size screen, std::string& error) const = 0;
+    // The system values that depend on the device, in the order they are defined.
+    virtual std::span<const SysValueDefault> sysValueDefaults() const = 0;
 };
+
+std::unique_ptr<Look> makeCellLook();
+std::unique_ptr<Look> makeRasterLook();
 
 }  // namespace vx

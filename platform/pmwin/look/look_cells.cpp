@@ -1,5 +1,6 @@
 // The look on a grid of character cells: box drawing and block characters.
 #include "desktop.h"
+#include "device_values.h"
 
 namespace vx {
 
@@ -184,6 +185,43 @@ public:
     }
 
     int minMaxWidth(int buttonWidth) const override { return 2 * buttonWidth; }
+    int sysMenuWidth(int) const override { return 3; }  // "[■]"
+
+    // The character itself is underlined: a cell has no room below it.
+    void drawMnemonicMark(Painter& p, int x, int baseline, int, Rgb) const override {
+        p.underlineCell(x, baseline - 1);
+    }
+
+    bool showsIcons() const override { return false; }
+    void drawIconMark(Painter& p, const Rect& r) const override {
+        p.cell(r.x0 + r.width() / 2 - 1, r.y0, U'▛', kWhite, kActiveTitle);
+        p.cell(r.x0 + r.width() / 2, r.y0, U'▜', kWhite, kActiveTitle);
+    }
+
+    MessageBoxMetrics messageBoxMetrics(const FontInfo&) const override {
+        MessageBoxMetrics m;
+        m.lineHeight = 1;
+        m.margin = 1;
+        m.textLeft = 2;
+        m.iconLeft = 1;
+        m.iconWidth = 3;
+        m.iconHeight = 1;
+        m.iconAdvance = 5;
+        m.minTextHeight = 1;
+        m.textGap = 1;
+        m.horizontalPad = 4;
+        m.captionPad = 6;
+        m.buttonWidth = 10;
+        m.buttonHeight = 1;
+        m.buttonGap = 2;
+        return m;
+    }
+    IconicFrame iconicFrame(Size icon, const FontInfo&) const override { return {{1, 0}, {12, icon.h + 1}}; }
+    Size minTrackSize() const override { return {12, 4}; }
+    int trackStep() const override { return 1; }
+
+    std::unique_ptr<Font> openSystemFont(Size, std::string&) const override { return makeCellFont(); }
+    std::span<const SysValueDefault> sysValueDefaults() const override { return cellSysValues(); }
 };
 
 }  // namespace

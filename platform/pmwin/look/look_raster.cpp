@@ -1,9 +1,10 @@
-// Drawing pieces the raster look's controls share, and the look's factory.
+// Drawing pieces the raster look's controls share, its measures and the look's factory.
 #include "look_raster.h"
 
 #include <algorithm>
 
 #include "desktop.h"
+#include "device_values.h"
 
 namespace vx {
 
@@ -58,6 +59,42 @@ void checkMark(Painter& p, const Rect& r, Rgb c) {
 }
 
 }  // namespace raster
+
+void RasterLook::drawMnemonicMark(Painter& p, int x, int baseline, int advance, Rgb colour) const {
+    const FontInfo& fi = p.font();
+    int y = baseline + std::max(1, fi.underscorePosition);
+    p.fill({x, y, x + advance, y + std::max(1, fi.underscoreSize)}, colour);
+}
+
+MessageBoxMetrics RasterLook::messageBoxMetrics(const FontInfo& font) const {
+    MessageBoxMetrics m;
+    m.lineHeight = font.maxBaselineExt;
+    m.margin = 10;
+    m.textLeft = 12;
+    m.iconLeft = 12;
+    m.iconWidth = 32;
+    m.iconHeight = 32;
+    m.iconAdvance = 40;
+    m.minTextHeight = 0;
+    m.textGap = 12;
+    m.horizontalPad = 24;
+    m.captionPad = 40;
+    m.buttonWidth = 72;
+    m.buttonHeight = font.maxBaselineExt + 10;
+    m.buttonGap = 8;
+    return m;
+}
+
+// Room for the icon with its title below it, and never narrower than the title needs.
+IconicFrame RasterLook::iconicFrame(Size icon, const FontInfo& font) const {
+    return {{8, 8}, {std::max(icon.w + 24, 72), icon.h + font.maxBaselineExt + 2}};
+}
+
+std::unique_ptr<Font> RasterLook::openSystemFont(Size screen, std::string& error) const {
+    return vx::openSystemFont(screen.h, error);
+}
+
+std::span<const SysValueDefault> RasterLook::sysValueDefaults() const { return rasterSysValues(); }
 
 std::unique_ptr<Look> makeRasterLook() { return std::make_unique<RasterLook>(); }
 

@@ -57,6 +57,18 @@ public:
     void drawPulldownFrame(Painter& p, const Rect& box) const override;
     void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override;
     void drawPulldownSeparator(Painter& p, const Rect& r) const override;
+    int sysMenuWidth(int titleBarHeight) const override { return titleBarHeight; }
+    void drawMnemonicMark(Painter& p, int x, int baseline, int advance, Rgb colour) const override;
+    bool showsIcons() const override { return true; }
+    void drawIconMark(Painter&, const Rect&) const override {}
+
+    MessageBoxMetrics messageBoxMetrics(const FontInfo& font) const override;
+    IconicFrame iconicFrame(Size icon, const FontInfo& font) const override;
+    Size minTrackSize() const override { return {80, 40}; }
+    int trackStep() const override { return 8; }
+
+    std::unique_ptr<Font> openSystemFont(Size screen, std::string& error) const override;
+    std::span<const SysValueDefault> sysValueDefaults() const override;
 };
 
 }  // namespace vx
