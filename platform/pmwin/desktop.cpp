@@ -74,8 +74,6 @@ Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std
     desk->update.add({0, 0, sz.w, sz.h});
     windows_.addFixed(HWND_DESKTOP, std::move(desk));
     registerSystemClasses(*this);
-    if (const char* shot = std::getenv("PM_SCREENSHOT")) screenshotPath_ = shot;
-    if (const char* bench = std::getenv("PM_BENCH_FIRST_FRAME")) exitAfterFirstFrame_ = *bench == '1';
 }
 
 Desktop::~Desktop() = default;

@@ -96,6 +96,12 @@ public:
     bool nextMessage(QMSG& out, bool remove, bool wait);
     void present();
     void cancelShutdown() { shutdownPending_ = false; }
+    // The session ends: the device is gone or has done its job. Pending messages are dropped,
+    // nothing more is shown, and from then on every wait for a message returns WM_QUIT with
+    // mp1 the process's exit status and mp2 TRUE, so that modal loops close and the program's
+    // own loop ends without asking anyone.
+    void endSession(int exitStatus);
+    bool sessionEnded() const { return sessionEnded_; }
     // Runs a nested loop until `done` says so (modal dialogs, menus, tracking).
     void runModal(const std::function<bool()>& done);
     ULONG now() const;
@@ -122,7 +128,6 @@ public:
 
 private:
     void fireTimers();
-    void writeScreenshot();
     int msUntilNextTimer() const;
     void destroyTree(HWND h);
     HPS openSpace(HWND owner, const Rect& frame, const Region& clip);
@@ -154,9 +159,9 @@ private:
     Point lastClickPos_;
     int lastClickButton_ = 0;
     bool shutdownPending_ = false;
+    bool sessionEnded_ = false;
+    int exitStatus_ = 0;
     std::string hostTitle_;
-    std::string screenshotPath_;
-    bool exitAfterFirstFrame_ = false;  // PM_BENCH_FIRST_FRAME: start-up measurements end there  // PM_SCREENSHOT: the screen is written there after each update
     DesktopStats stats_;
 };
 

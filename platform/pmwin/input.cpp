@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "cp850.h"
@@ -174,8 +175,12 @@ void Desktop::handleEvent(const InputEvent& e) {
             post(0, WM_QUIT, 0, 0);
             return;
         case T::Hangup:
-            presenter().restore();
-            std::_Exit(129);
+            // The status of a process its terminal hung up on.
+            endSession(128 + SIGHUP);
+            return;
+        case T::Finished:
+            endSession(0);
+            return;
         case T::FocusLost:
         case T::None:
             return;

@@ -127,6 +127,7 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
 
 USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, const std::string& caption,
                   USHORT style) {
+    if (d.sessionEnded()) return MBID_ERROR;  // no one is left to answer
     std::vector<ButtonSpec> specs = buttonsFor(style);
     MessageIcon icon = iconFor(style);
     const MessageBoxMetrics mm = d.look().messageBoxMetrics(d.font().info());

@@ -61,7 +61,7 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
         if (m.hwnd != tracker) {
             if (m.msg == WM_PAINT || m.msg == WM_TIMER) d.send(m.hwnd, m.msg, m.mp1, m.mp2);
             if (m.msg == WM_QUIT) {
-                d.post(0, WM_QUIT, 0, 0);
+                d.post(0, WM_QUIT, m.mp1, m.mp2);
                 break;
             }
             continue;
