@@ -44,6 +44,19 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The one conversion between the API's coordinates and a surface's. The API counts from the
+// bottom left of a box with y up; a surface counts from its top left with y down. `box` is the
+// box in surface coordinates (a window's screen rectangle, or {0, 0, cx, cy} for the window
+// itself). A point names a row of pixels or cells; a rectangle's edges lie between rows.
+constexpr Point apiToSurface(const Rect& box, Point p) { return {box.x0 + p.x, box.y1 - 1 - p.y}; }
+constexpr Point surfaceToApi(const Rect& box, Point p) { return {p.x - box.x0, box.y1 - 1 - p.y}; }
+constexpr Rect apiToSurface(const Rect& box, const Rect& r) {
+    return {box.x0 + r.x0, box.y1 - r.y1, box.x0 + r.x1, box.y1 - r.y0};
+}
+constexpr Rect surfaceToApi(const Rect& box, const Rect& r) {
+    return {r.x0 - box.x0, box.y1 - r.y1, r.x1 - box.x0, box.y1 - r.y0};
+}
+
 // 0x00RRGGBB
 using Rgb = std::uint32_t;
 

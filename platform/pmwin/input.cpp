@@ -130,7 +130,8 @@ void Desktop::handleEvent(const InputEvent& e) {
             Window* w = find(target);
             if (!w) return;
             Rect sr = screenRect(*w);
-            SHORT x = SHORT(e.pos.x - sr.x0), y = SHORT(sr.y1 - 1 - e.pos.y);
+            Point local = surfaceToApi(sr, e.pos);
+            SHORT x = SHORT(local.x), y = SHORT(local.y);
             USHORT fs = keyFlagsOf(e.mods);
             if (e.type == T::MouseMove) {
                 post(target, WM_MOUSEMOVE, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));

@@ -166,7 +166,8 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     Rect area = of ? d.screenRect(*of) : Rect{0, 0, screen.w, screen.h};
     int fx = std::clamp(area.x0 + (area.width() - frameW) / 2, 0, std::max(0, screen.w - frameW));
     int fyTop = std::clamp(area.y0 + (area.height() - frameH) / 2, 0, std::max(0, screen.h - frameH));
-    d.setWindowPos(*f, HWND_TOP, fx, screen.h - fyTop - frameH, frameW, frameH, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
+    const Rect at = surfaceToApi({0, 0, screen.w, screen.h}, Rect::fromSize(fx, fyTop, frameW, frameH));
+    d.setWindowPos(*f, HWND_TOP, at.x0, at.y0, frameW, frameH, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
     int bx = (cw->cx - rowW) / 2;
     int by = mm.margin;
     for (std::size_t i = 0; i < specs.size(); ++i) {

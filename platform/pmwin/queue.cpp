@@ -23,7 +23,8 @@ bool Desktop::post(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     q.mp1 = mp1;
     q.mp2 = mp2;
     q.time = now();
-    q.ptl = {mouse_.x, surface().size().h - 1 - mouse_.y};
+    Point at = surfaceToApi(surface().bounds(), mouse_);
+    q.ptl = {at.x, at.y};
     queue_.push_back(q);
     return true;
 }

@@ -108,7 +108,7 @@ namespace {
 
 // A child's rectangle on the screen, from its parent's: y counts up from the parent's bottom.
 Rect placeIn(const Rect& parent, const Window& w) {
-    return {parent.x0 + w.x, parent.y1 - w.y - w.cy, parent.x0 + w.x + w.cx, parent.y1 - w.y};
+    return apiToSurface(parent, w.place());
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ PresentationSpace* spaceOf(HPS hps) {
 
 vx::Region localRegion(const Window& w, PRECTL prcl) {
     if (!prcl) return vx::Region(vx::Rect{0, 0, w.cx, w.cy});
-    vx::Rect r{int(prcl->xLeft), w.cy - int(prcl->yTop), int(prcl->xRight), w.cy - int(prcl->yBottom)};
-    return vx::Region(r);
+    vx::Rect r{int(prcl->xLeft), int(prcl->yBottom), int(prcl->xRight), int(prcl->yTop)};
+    return vx::Region(vx::apiToSurface(w.bounds(), r));
 }
 
 }  // namespace
@@ -87,7 +87,8 @@ SHORT WinScrollWindow(HWND hwnd, SHORT dx, SHORT dy, PRECTL prclScroll, PRECTL p
     vx::Region uncovered = d->scrollWindow(*w, dx, dy, scroll, clip, (fs & SW_INVALIDATERGN) != 0);
     if (prclUpdate) {
         vx::Rect b = uncovered.bounds();
-        *prclUpdate = b.empty() ? RECTL{0, 0, 0, 0} : RECTL{b.x0, w->cy - b.y1, b.x1, w->cy - b.y0};
+        vx::Rect a = vx::surfaceToApi(w->bounds(), b);
+        *prclUpdate = b.empty() ? RECTL{0, 0, 0, 0} : RECTL{a.x0, a.y0, a.x1, a.y1};
     }
     if (uncovered.empty()) return kNothing;
     return uncovered.rects().size() == 1 ? kOneRect : kComplex;

@@ -267,8 +267,8 @@ BOOL WinMapWindowPoints(HWND hwndFrom, HWND hwndTo, PPOINTL prgptl, SHORT cwpt) 
     if (!from || !to || !prgptl) return FALSE;
     vx::Rect a = d->screenRect(*from), b = d->screenRect(*to);
     for (SHORT i = 0; i < cwpt; ++i) {
-        prgptl[i].x += a.x0 - b.x0;
-        prgptl[i].y += b.y1 - a.y1;
+        vx::Point p = vx::surfaceToApi(b, vx::apiToSurface(a, vx::Point{int(prgptl[i].x), int(prgptl[i].y)}));
+        prgptl[i] = {p.x, p.y};
     }
     return TRUE;
 }

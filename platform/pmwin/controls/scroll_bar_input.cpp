@@ -42,7 +42,7 @@ bool usable(const Window& w, const ScrollBarData& s) { return w.enabled() && s.l
 // Distance from the bar's top (vertical) or left end (horizontal); -1 off the bar.
 int alongBar(const Window& w, const ScrollBarData& s, SHORT x, SHORT y) {
     if (x < 0 || x >= w.cx || y < 0 || y >= w.cy) return -1;
-    return s.vertical ? w.cy - 1 - y : x;
+    return s.vertical ? apiToSurface(w.bounds(), Point{x, y}).y : x;
 }
 
 int partAt(const ScrollBarGeometry& g, int along) {
@@ -102,7 +102,7 @@ MRESULT drag(Desktop& d, Window& w, ScrollBarData& s, SHORT x, SHORT y) {
     s.mouseX = x;
     s.mouseY = y;
     if (s.pressedPart != Slider) return TRUE;
-    int along = s.vertical ? w.cy - 1 - y : x;
+    int along = s.vertical ? apiToSurface(w.bounds(), Point{x, y}).y : x;
     ScrollBarGeometry g = scrollBarGeometry(d, w, s, s.trackPos);
     SHORT p = positionForSlider(g, s, along - s.dragOffset);
     if (p == s.trackPos) return TRUE;

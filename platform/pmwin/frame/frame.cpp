@@ -32,7 +32,8 @@ void place(Desktop& d, Window& frame, Window* c, const Rect& r, bool show) {
     if (!c) return;
     int cx = std::max(0, r.width()), cy = std::max(0, r.height());
     USHORT fs = SWP_MOVE | SWP_SIZE | (show ? SWP_SHOW : SWP_HIDE);
-    d.setWindowPos(*c, 0, r.x0, frame.cy - r.y0 - cy, cx, cy, fs);
+    Rect at = surfaceToApi(frame.bounds(), Rect::fromSize(r.x0, r.y0, cx, cy));
+    d.setWindowPos(*c, 0, at.x0, at.y0, cx, cy, fs);
 }
 
 }  // namespace

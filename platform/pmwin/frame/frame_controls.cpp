@@ -16,7 +16,7 @@ bool frameActive(Desktop& d, HWND control) {
 Point screenPoint(Desktop& d, HWND h, MPARAM mp1) {
     Window* w = d.find(h);
     Rect sr = d.screenRect(*w);
-    return {sr.x0 + SHORT(SHORT1FROMMP(mp1)), sr.y1 - 1 - SHORT(SHORT2FROMMP(mp1))};
+    return apiToSurface(sr, Point{SHORT(SHORT1FROMMP(mp1)), SHORT(SHORT2FROMMP(mp1))});
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
         Window* vs = d.find(WinWindowFromID(f.hwnd, FID_VERTSCROLL));
         Window* hs = d.find(WinWindowFromID(f.hwnd, FID_HORZSCROLL));
         if (vs && hs) {
-            Rect corner{vs->x, f.cy - hs->y - hs->cy, vs->x + vs->cx, f.cy - hs->y};
+            Rect corner = apiToSurface(f.bounds(), Rect{vs->x, hs->y, vs->x + vs->cx, hs->y + hs->cy});
             p.fill(corner, d.look().dialogColour());
         }
     }
@@ -139,13 +139,13 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
             if (!fd) return 0;
             SHORT x = SHORT(SHORT1FROMMP(mp1)), y = SHORT(SHORT2FROMMP(mp1));
             Rect sr = d.screenRect(*f);
-            Point at{sr.x0 + x, sr.y1 - 1 - y};
+            Point at = apiToSurface(sr, Point{x, y});
             if (fd->minimized) {
                 trackFrame(d, hwnd, false, false, at, 0);
                 return 0;
             }
             if (fd->maximized) return 0;
-            int edges = edgesAt(d, *f, x, f->cy - 1 - y);
+            int edges = edgesAt(d, *f, x, apiToSurface(f->bounds(), Point{x, y}).y);
             if (edges && (fd->createFlags & FCF_SIZEBORDER)) trackFrame(d, hwnd, true, false, at, edges);
             return 0;
         }

@@ -68,9 +68,9 @@ MRESULT EXPENTRY pulldownWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp
 
 HWND createPulldownWindow(Desktop& d, MenuSession& s, std::size_t level, HWND owner, const Rect& screen) {
     if (!d.findClass(kPulldownClass)) d.registerClass({kPulldownClass, pulldownWindowProc, 0, 0});
-    const int screenHeight = d.surface().size().h;
-    HWND h = d.createWindow(HWND_DESKTOP, kPulldownClass, "", 0, screen.x0, screenHeight - screen.y1,
-                            screen.width(), screen.height(), owner, HWND_TOP, 0, nullptr);
+    const Rect at = surfaceToApi(d.surface().bounds(), screen);
+    HWND h = d.createWindow(HWND_DESKTOP, kPulldownClass, "", 0, at.x0, at.y0, screen.width(), screen.height(), owner,
+                            HWND_TOP, 0, nullptr);
     Window* w = d.find(h);
     if (!w) return 0;
     auto data = std::make_unique<PulldownData>();

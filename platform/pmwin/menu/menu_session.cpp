@@ -191,7 +191,8 @@ void MenuSession::deliver() {
         Window* w = d_.find(q.hwnd);
         if (!w) return;
         Rect sr = d_.screenRect(*w);
-        q.mp1 = MPFROM2SHORT(SHORT(at.x - sr.x0), SHORT(sr.y1 - 1 - at.y));
+        Point local = surfaceToApi(sr, at);
+        q.mp1 = MPFROM2SHORT(SHORT(local.x), SHORT(local.y));
     }
     d_.post(q.hwnd, q.msg, q.mp1, q.mp2);
 }
