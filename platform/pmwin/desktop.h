@@ -73,6 +73,9 @@ public:
     bool setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy, USHORT fs);
     bool isDescendant(HWND h, HWND ancestor) const;
     HWND frameOf(HWND h) const;  // the top-level window that holds h
+    HWND childWithId(HWND parent, USHORT id) const;  // 0 when there is none
+    // Enables or disables a window; one that changes is repainted and told with WM_ENABLE.
+    bool enableWindow(HWND h, bool enable);
 
     // Painting (paint.cpp)
     void invalidate(Window& w, const Region& local, bool includeChildren);

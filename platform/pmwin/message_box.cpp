@@ -156,7 +156,7 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
                                  caption.c_str(), 0, 0, 0, nullptr);
     Window* f = d.find(frame);
     if (!f) return MBID_ERROR;
-    HWND client = WinWindowFromID(frame, FID_CLIENT);
+    HWND client = d.childWithId(frame, FID_CLIENT);
     Window* cw = d.find(client);
     auto data = std::make_unique<MessageBoxData>();
     MessageBoxData* m = data.get();
@@ -179,14 +179,14 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     }
     if (!m->cancelId && specs.size() == 1) m->cancelId = specs[0].id;
     bool ownerWasEnabled = of && of->enabled();
-    if (ownerWasEnabled) WinEnableWindow(ownerFrame, FALSE);
+    if (ownerWasEnabled) d.enableWindow(ownerFrame, false);
     HWND oldFocus = d.focus();
     d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);
     d.activate(frame);
     d.setFocus(m->buttons.front());
     d.runModal([&] { return !d.find(client) || m->result != 0; });
     USHORT result = d.find(client) ? m->result : USHORT(MBID_ERROR);
-    if (ownerWasEnabled && d.find(ownerFrame)) WinEnableWindow(ownerFrame, TRUE);
+    if (ownerWasEnabled && d.find(ownerFrame)) d.enableWindow(ownerFrame, true);
     d.destroyWindow(frame);
     if (d.find(ownerFrame)) d.activate(ownerFrame);
     if (d.find(oldFocus)) d.setFocus(oldFocus);

@@ -229,4 +229,27 @@ bool Desktop::setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy,
     return true;
 }
 
+HWND Desktop::childWithId(HWND parent, USHORT id) const {
+    Window* p = find(parent);
+    if (!p) return 0;
+    for (HWND k : p->children)
+        if (Window* c = find(k); c && c->id == id) return k;
+    return 0;
+}
+
+bool Desktop::enableWindow(HWND h, bool enable) {
+    Window* w = find(h);
+    if (!w) return false;
+    bool was = w->enabled();
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    if (was != w->enabled()) {
+        invalidate(*w, Region(w->bounds()), false);
+        send(h, WM_ENABLE, MPFROMSHORT(enable ? TRUE : FALSE), 0);
+    }
+    return true;
+}
+
 }  // namespace vx

@@ -126,11 +126,7 @@ HWND WinQueryWindow(HWND hwnd, SHORT cmd, BOOL) {
 
 HWND WinWindowFromID(HWND hwndParent, USHORT id) {
     Desktop* d = Desktop::get();
-    Window* p = windowOf(hwndParent);
-    if (!p) return 0;
-    for (HWND k : p->children)
-        if (Window* c = d->find(k); c && c->id == id) return k;
-    return 0;
+    return d ? d->childWithId(hwndParent, id) : 0;
 }
 
 USHORT WinQueryWindowUShort(HWND hwnd, SHORT index) {
@@ -193,18 +189,7 @@ SHORT WinQueryWindowTextLength(HWND hwnd) {
 
 BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
     Desktop* d = Desktop::get();
-    Window* w = windowOf(hwnd);
-    if (!w) return FALSE;
-    bool was = w->enabled();
-    if (fEnable)
-        w->style &= ~WS_DISABLED;
-    else
-        w->style |= WS_DISABLED;
-    if (was != w->enabled()) {
-        d->invalidate(*w, vx::Region(vx::Rect{0, 0, w->cx, w->cy}), false);
-        d->send(hwnd, WM_ENABLE, MPFROMSHORT(fEnable ? TRUE : FALSE), 0);
-    }
-    return TRUE;
+    return d && d->enableWindow(hwnd, fEnable != FALSE) ? TRUE : FALSE;
 }
 
 BOOL WinShowWindow(HWND hwnd, BOOL fShow) {

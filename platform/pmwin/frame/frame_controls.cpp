@@ -135,7 +135,7 @@ MRESULT EXPENTRY sysMenuButtonWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPAR
 
 void openSystemMenu(Desktop& d, HWND frame) {
     FrameData* fd = frameData(d, frame);
-    HWND button = WinWindowFromID(frame, FID_SYSMENU);
+    HWND button = d.childWithId(frame, FID_SYSMENU);
     Window* b = d.find(button);
     Window* f = d.find(frame);
     if (!fd || !f) return;

@@ -8,7 +8,7 @@ namespace vx {
 
 namespace {
 
-HWND clientOf(Desktop& d, HWND frame) { return WinWindowFromID(frame, FID_CLIENT); }
+HWND clientOf(Desktop& d, HWND frame) { return d.childWithId(frame, FID_CLIENT); }
 
 // Which edges a press in the border grabs: 1 left, 2 right, 4 bottom, 8 top (screen terms).
 int edgesAt(Desktop& d, const Window& f, int x, int yTop) {
@@ -43,7 +43,7 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
         else
             d.look().drawIconMark(p, r);
         std::string_view title = f.text;
-        if (Window* t = d.find(WinWindowFromID(f.hwnd, FID_TITLEBAR))) title = t->text;
+        if (Window* t = d.find(d.childWithId(f.hwnd, FID_TITLEBAR))) title = t->text;
         int tw = p.textWidth(title);
         int base = r.height() - p.font().descender;
         p.text(std::max(0, (r.width() - tw) / 2), base, title, 0xFFFFFF);
@@ -53,8 +53,8 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
         if (fd.maximized) inner = p.bounds();
         d.look().drawFrameBorder(p, inner, fd.active, (fd.createFlags & FCF_SIZEBORDER) != 0);
         // The square between the two scroll bars.
-        Window* vs = d.find(WinWindowFromID(f.hwnd, FID_VERTSCROLL));
-        Window* hs = d.find(WinWindowFromID(f.hwnd, FID_HORZSCROLL));
+        Window* vs = d.find(d.childWithId(f.hwnd, FID_VERTSCROLL));
+        Window* hs = d.find(d.childWithId(f.hwnd, FID_HORZSCROLL));
         if (vs && hs) {
             Rect corner = apiToSurface(f.bounds(), Rect{vs->x, hs->y, vs->x + vs->cx, hs->y + hs->cy});
             p.fill(corner, d.look().dialogColour());
@@ -133,7 +133,7 @@ MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) 
             if (HWND c = clientOf(d, hwnd)) return d.send(c, msg, mp1, mp2);
             return 0;
         case WM_MOUSEWHEEL:
-            if (HWND vs = WinWindowFromID(hwnd, FID_VERTSCROLL)) return d.send(vs, msg, mp1, mp2);
+            if (HWND vs = d.childWithId(hwnd, FID_VERTSCROLL)) return d.send(vs, msg, mp1, mp2);
             return 0;
         case WM_BUTTON1DOWN: {
             if (!fd) return 0;

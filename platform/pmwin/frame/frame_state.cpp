@@ -56,7 +56,7 @@ void restoreFrame(Desktop& d, HWND h) {
     fd->maximized = false;
     d.setWindowPos(*f, 0, fd->restoreX, fd->restoreY, fd->restoreCx, fd->restoreCy, SWP_MOVE | SWP_SIZE);
     layoutFrame(d, h);
-    HWND client = WinWindowFromID(h, FID_CLIENT);
+    HWND client = d.childWithId(h, FID_CLIENT);
     d.activate(h);
     if (client) d.setFocus(client);
     d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), true);

@@ -127,7 +127,7 @@ const BarLayout& barLayout(Desktop& d, MenuBarData& m, int width) {
 }
 
 HWND createMenuBar(Desktop& d, HWND frame, std::vector<MenuItem> items) {
-    if (HWND old = WinWindowFromID(frame, FID_MENU)) d.destroyWindow(old);
+    if (HWND old = d.childWithId(frame, FID_MENU)) d.destroyWindow(old);
     HWND h = d.createWindow(frame, "#menu", "", WS_VISIBLE, 0, 0, 0, 0, frame, HWND_TOP, FID_MENU, nullptr);
     MenuBarData* m = menuBarData(d, h);
     if (!m) return h;
