@@ -90,17 +90,4 @@ MRESULT EXPENTRY staticWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2)
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
-MRESULT EXPENTRY desktopWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
-    Desktop& d = *Desktop::get();
-    Window* w = d.find(hwnd);
-    if (!w) return 0;
-    if (msg == WM_PAINT) {
-        ControlPaint paint(d, *w);
-        Painter& p = paint.painter();
-        p.fill(p.bounds(), d.look().desktopColour());
-        return 0;
-    }
-    return 0;
-}
-
 }  // namespace vx
