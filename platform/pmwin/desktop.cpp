@@ -39,6 +39,7 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
         if (!options.font) return false;
     }
     theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(look));
+    attachSpaceDirectory(theDesktop().get());
     return true;
 }
 
@@ -47,6 +48,7 @@ void Desktop::close() {
     // Windows go first, while their procedures can still reach the desktop.
     theDesktop()->destroyAllWindows();
     theDesktop()->presenter().restore();
+    attachSpaceDirectory(nullptr);
     theDesktop().reset();
 }
 

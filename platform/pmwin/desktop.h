@@ -14,6 +14,7 @@
 #include "handle_table.h"
 #include "look.h"
 #include "presentation_space.h"
+#include "space_directory.h"
 #include "sys_values.h"
 #include "window.h"
 
@@ -38,7 +39,7 @@ struct DesktopOptions {
     std::unique_ptr<Font> font;      // null: the device's system font
 };
 
-class Desktop {
+class Desktop final : public SpaceDirectory {
 public:
     // Opens the process's desktop; false with a one-line reason when no device works.
     static bool open(DesktopOptions options, std::string& error);
@@ -85,6 +86,8 @@ public:
     HPS getPS(Window& w);
     bool releasePS(HPS hps);
     PresentationSpace* ps(HPS hps) const { return spaces_.find(hps); }
+    PresentationSpace* space(HPS hps) override { return ps(hps); }
+    void textRunDrawn() override { ++stats_.textRuns; }
     Window* psWindow(HPS hps) const;
     void updateWindow(Window& w);
     // Moves what `w` shows inside `scroll` by (dx, dy), x right and y up, keeping only what

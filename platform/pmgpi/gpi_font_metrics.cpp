@@ -2,11 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "desktop.h"
+#include "space_directory.h"
 
 extern "C" BOOL GpiQueryFontMetrics(HPS hps, LONG lMetricsLength, PFONTMETRICS pfmMetrics) {
-    vx::Desktop* d = vx::Desktop::get();
-    vx::PresentationSpace* ps = d ? d->ps(hps) : nullptr;
+    vx::PresentationSpace* ps = vx::spaceOf(hps);
     if (!ps || !pfmMetrics || lMetricsLength < 0) return FALSE;
     const vx::FontInfo& fi = ps->font().info();
     FONTMETRICS fm{};
