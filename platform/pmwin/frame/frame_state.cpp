@@ -26,9 +26,9 @@ void minimizeFrame(Desktop& d, HWND h) {
     fd->maximized = false;
     // Icons line up along the bottom of the desktop.
     const Size icon{int(d.sysValues().get(SV_CXICON)), int(d.sysValues().get(SV_CYICON))};
-    const IconicFrame at = d.look().iconicFrame(icon, d.font().info());
+    const IconicFrame iconic = d.look().iconicFrame(icon, d.font().info());
     layoutFrame(d, h);
-    d.setWindowPos(*f, 0, at.at.x, at.at.y, at.size.w, at.size.h, SWP_MOVE | SWP_SIZE);
+    d.setWindowPos(*f, 0, iconic.at.x, iconic.at.y, iconic.size.w, iconic.size.h, SWP_MOVE | SWP_SIZE);
     if (d.focus() && d.isDescendant(d.focus(), h)) d.setFocus(h);
     d.invalidate(*f, Region(Rect{0, 0, f->cx, f->cy}), false);
 }
