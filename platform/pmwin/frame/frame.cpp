@@ -19,6 +19,11 @@ Size frameBorder(Desktop& d, ULONG flags) {
     return {0, 0};
 }
 
+Size sizingCorner(Desktop& d, Size border) {
+    int title = int(d.sysValues().get(SV_CYTITLEBAR));
+    return {std::max(border.w, title), std::max(border.h, title)};
+}
+
 namespace {
 
 Window* child(Desktop& d, Window& frame, USHORT id) {

@@ -36,6 +36,9 @@ void trackFrame(Desktop& d, HWND frame, bool sizing, bool keyboard, Point start,
 void openSystemMenu(Desktop& d, HWND frame);
 // Border thickness of a frame, by its flags.
 Size frameBorder(Desktop& d, ULONG createFlags);
+// How far from each corner a sizing border sizes both ways: the title bar's height, or the
+// border's own thickness where that is more.
+Size sizingCorner(Desktop& d, Size border);
 bool frameTranslateAccel(Desktop& d, HWND frame, QMSG& msg);
 // The frame's icon scaled into a square of `side` with its top left at `at` (raster only).
 void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side);

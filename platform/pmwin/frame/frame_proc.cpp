@@ -14,8 +14,8 @@ HWND clientOf(Desktop& d, HWND frame) { return d.childWithId(frame, FID_CLIENT);
 int edgesAt(Desktop& d, const Window& f, int x, int yTop) {
     FrameData* fd = frameData(d, f.hwnd);
     Size b = frameBorder(d, fd ? fd->createFlags : 0);
-    int cornerX = std::max(b.w, int(d.sysValues().get(SV_CYTITLEBAR)));
-    int cornerY = std::max(b.h, int(d.sysValues().get(SV_CYTITLEBAR)));
+    const Size corner = sizingCorner(d, b);
+    const int cornerX = corner.w, cornerY = corner.h;
     int e = 0;
     if (x < b.w) e |= 1;
     if (x >= f.cx - b.w) e |= 2;
@@ -51,7 +51,7 @@ void paintFrame(Desktop& d, Window& f, FrameData& fd) {
         Size b = frameBorder(d, fd.createFlags);
         Rect inner{b.w, b.h, f.cx - b.w, f.cy - b.h};
         if (fd.maximized) inner = p.bounds();
-        d.look().drawFrameBorder(p, inner, fd.active, (fd.createFlags & FCF_SIZEBORDER) != 0);
+        d.look().drawFrameBorder(p, inner, fd.active, (fd.createFlags & FCF_SIZEBORDER) != 0, sizingCorner(d, b));
         // The square between the two scroll bars.
         Window* vs = d.find(d.childWithId(f.hwnd, FID_VERTSCROLL));
         Window* hs = d.find(d.childWithId(f.hwnd, FID_HORZSCROLL));

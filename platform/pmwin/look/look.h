@@ -91,8 +91,9 @@ public:
     virtual Rgb desktopColour() const = 0;
     virtual Rgb dialogColour() const = 0;
     virtual Rgb dialogTextColour() const = 0;
-    // The frame's border band (everything outside `inner`, in the frame's coordinates).
-    virtual void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing) const = 0;
+    // The frame's border band (everything outside `inner`, in the frame's coordinates). A
+    // sizing border sizes both ways within `corner` of each corner.
+    virtual void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing, Size corner) const = 0;
     virtual void drawTitleBar(Painter& p, std::string_view title, bool active) const = 0;
     virtual void drawSysMenuButton(Painter& p, bool active, bool pressed) const = 0;
     virtual void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const = 0;

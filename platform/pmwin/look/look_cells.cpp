@@ -1,6 +1,8 @@
 // The look on a grid of character cells: box drawing and block characters.
-#include "desktop.h"
+#include <algorithm>
+
 #include "device_values.h"
+#include "look.h"
 
 namespace vx {
 
@@ -20,7 +22,7 @@ public:
     Rgb dialogColour() const override { return kDialog; }
     Rgb dialogTextColour() const override { return kText; }
 
-    void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool) const override {
+    void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool, Size) const override {
         Rect b = p.bounds();
         if (inner.x0 <= 0 && inner.y0 <= 0) return;
         const char32_t* set = active ? U"╔╗╚╝═║" : U"┌┐└┘─│";

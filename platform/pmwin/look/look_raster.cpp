@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "desktop.h"
 #include "device_values.h"
 
 namespace vx {

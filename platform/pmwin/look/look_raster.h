@@ -41,7 +41,7 @@ public:
     Rgb dialogColour() const override { return raster::kFace; }
     Rgb dialogTextColour() const override { return raster::kDark; }
 
-    void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing) const override;
+    void drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing, Size corner) const override;
     void drawTitleBar(Painter& p, std::string_view title, bool active) const override;
     void drawSysMenuButton(Painter& p, bool active, bool pressed) const override;
     void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const override;

@@ -1,7 +1,6 @@
 // The raster look of a frame: its border band, title bar, system menu and min/max buttons.
 #include <algorithm>
 
-#include "desktop.h"
 #include "look_raster.h"
 
 namespace vx {
@@ -10,17 +9,10 @@ using namespace raster;
 
 namespace {
 
-// How far from a corner the sizing border sizes both ways, as the frame's own hit test has it.
-int cornerLength(int border) {
-    Desktop* d = Desktop::get();
-    int title = d ? int(d->sysValues().get(SV_CYTITLEBAR)) : 20;
-    return std::max(border, title);
-}
-
 // Lines across the band where diagonal sizing starts, two at each corner.
-void cornerNotches(Painter& p, const Rect& b, const Rect& inner) {
+void cornerNotches(Painter& p, const Rect& b, const Rect& inner, Size corner) {
     int top = inner.y0, bottom = b.y1 - inner.y1, left = inner.x0, right = b.x1 - inner.x1;
-    int cx = std::min(cornerLength(left), b.width() / 2), cy = std::min(cornerLength(top), b.height() / 2);
+    int cx = std::min(corner.w, b.width() / 2), cy = std::min(corner.h, b.height() / 2);
     for (int x : {b.x0 + cx - 1, b.x1 - cx}) {
         p.fill({x, b.y0 + 1, x + 1, b.y0 + top - 1}, kDark);
         p.fill({x, b.y1 - bottom + 1, x + 1, b.y1 - 1}, kDark);
@@ -33,7 +25,7 @@ void cornerNotches(Painter& p, const Rect& b, const Rect& inner) {
 
 }  // namespace
 
-void RasterLook::drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing) const {
+void RasterLook::drawFrameBorder(Painter& p, const Rect& inner, bool active, bool sizing, Size corner) const {
     Rect b = p.bounds();
     int thickness = std::min({inner.x0, inner.y0, b.x1 - inner.x1, b.y1 - inner.y1});
     if (thickness <= 0) return;
@@ -48,7 +40,7 @@ void RasterLook::drawFrameBorder(Painter& p, const Rect& inner, bool active, boo
     if (thickness >= 4) p.bevel({b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1}, true, kLight, kShadow);
     if (thickness >= 6) p.bevel({inner.x0 - 2, inner.y0 - 2, inner.x1 + 2, inner.y1 + 2}, false, kLight, kShadow);
     p.frame({inner.x0 - 1, inner.y0 - 1, inner.x1 + 1, inner.y1 + 1}, kDark);
-    cornerNotches(p, b, inner);
+    cornerNotches(p, b, inner, corner);
 }
 
 void RasterLook::drawTitleBar(Painter& p, std::string_view title, bool active) const {
