@@ -7,6 +7,7 @@
 #include "headless_presenter.h"
 #include "raster_surface.h"
 #include "sdl_presenter.h"
+#include "session_hooks.h"
 #include "tty_presenter.h"
 
 namespace vx {
@@ -61,6 +62,12 @@ DeviceResult openDevice(const std::string& requested) {
         result.device = openSdlDevice(result.error);
     } else {
         result.error = "unknown PM_DISPLAY device '" + name + "' (sdl, tty, headless)";
+    }
+    if (result.device) {
+        SessionHooks hooks = sessionHooksFromEnvironment();
+        if (hooks.any())
+            result.device->presenter =
+                std::make_unique<HookedPresenter>(std::move(result.device->presenter), std::move(hooks));
     }
     return result;
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "cp850.h"
@@ -129,7 +130,8 @@ void Desktop::handleEvent(const InputEvent& e) {
             Window* w = find(target);
             if (!w) return;
             Rect sr = screenRect(*w);
-            SHORT x = SHORT(e.pos.x - sr.x0), y = SHORT(sr.y1 - 1 - e.pos.y);
+            Point local = surfaceToApi(sr, e.pos);
+            SHORT x = SHORT(local.x), y = SHORT(local.y);
             USHORT fs = keyFlagsOf(e.mods);
             if (e.type == T::MouseMove) {
                 post(target, WM_MOUSEMOVE, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));
@@ -174,8 +176,12 @@ void Desktop::handleEvent(const InputEvent& e) {
             post(0, WM_QUIT, 0, 0);
             return;
         case T::Hangup:
-            presenter().restore();
-            std::_Exit(129);
+            // The status of a process its terminal hung up on.
+            endSession(128 + SIGHUP);
+            return;
+        case T::Finished:
+            endSession(0);
+            return;
         case T::FocusLost:
         case T::None:
             return;

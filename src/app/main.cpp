@@ -28,6 +28,9 @@ int main(void)
     for (;;) {
         while (WinGetMsg(hab, &qmsg, 0, 0, 0))
             WinDispatchMsg(hab, &qmsg);
+        /* The session itself ended (the terminal went away): there is no one left to ask. */
+        if (SHORT1FROMMP(qmsg.mp2))
+            break;
         if (WinMessageBox(HWND_DESKTOP, hwndClient, "Really want to end program?", "Vexolan-", 0,
                           MB_OKCANCEL | MB_ICONQUESTION) == MBID_OK)
             break;
@@ -37,5 +40,5 @@ int main(void)
     WinDestroyWindow(hwndFrame);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
-    return 0;
+    return SHORT1FROMMP(qmsg.mp1);
 }
