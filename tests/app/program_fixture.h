@@ -11,7 +11,7 @@
 #include "shell.h"
 #include "vexolan.h"
 
-int VexolanMain();
+int VexolanMain(int argc, char* argv[]);
 
 class ProgramTest : public testing::Test {
 protected:

@@ -60,7 +60,9 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
                     break;
             }
         };
-        EXPECT_EQ(VexolanMain(), 0);
+        char program[] = "vexolan";
+        char* argv[] = {program, nullptr};
+        EXPECT_EQ(VexolanMain(1, argv), 0);
         ASSERT_EQ(step, 6);
         EXPECT_EQ(seen[0].find(question), std::string::npos);
         EXPECT_NE(seen[0].find("SV_SWAPBUTTON"), std::string::npos);
