@@ -3,9 +3,8 @@
 //
 // The 32 x 32 picture is scaled by whole multiples without smoothing: by the largest multiple
 // that fits, centred on a transparent square when the size is no multiple of 32 (48 shows it
-// at 32). Smaller sizes take one pixel of every block, the darkest opaque one, so that thin
-// dark lines survive. Pixels that invert the background show as that of the platform's light
-// gray, since a PNG has no background to invert.
+// at 32). Smaller sizes take one pixel of every block. Pixels that invert the background show
+// as they do over the platform's light gray, since a PNG has no background to invert.
 #include <png.h>
 
 #include <algorithm>
@@ -44,8 +43,6 @@ Rgba pixelOf(const IconImage& icon, int x, int y) {
     return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
 }
 
-int luminance(const Rgba& p) { return p.r * 3 + p.g * 6 + p.b; }
-
 std::vector<Rgba> scaled(const IconImage& icon, int size) {
     std::vector<Rgba> out(std::size_t(size) * size);
     if (size >= icon.width) {
@@ -56,19 +53,13 @@ std::vector<Rgba> scaled(const IconImage& icon, int size) {
                 out[std::size_t(y + offset) * size + x + offset] = pixelOf(icon, x / k, y / k);
         return out;
     }
+    // One pixel of every block, the last: the icon's one-pixel lines (the drive slots, the
+    // rows of keys) sit on odd rows and columns, so they survive.
     int block = (icon.width + size - 1) / size;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Rgba best;
-            for (int by = 0; by < block; ++by)
-                for (int bx = 0; bx < block; ++bx) {
-                    int sx = x * block + bx, sy = y * block + by;
-                    if (sx >= icon.width || sy >= icon.height) continue;
-                    Rgba p = pixelOf(icon, sx, sy);
-                    if (p.a && (!best.a || luminance(p) < luminance(best))) best = p;
-                }
-            out[std::size_t(y) * size + x] = best;
-        }
+        for (int x = 0; x < size; ++x)
+            out[std::size_t(y) * size + x] =
+                pixelOf(icon, std::min(icon.width - 1, x * block + block - 1), std::min(icon.height - 1, y * block + block - 1));
     return out;
 }
 
