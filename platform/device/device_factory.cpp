@@ -4,6 +4,7 @@
 
 #include "cell_surface.h"
 #include "device.h"
+#include "device_settings.h"
 #include "headless_presenter.h"
 #include "raster_surface.h"
 #include "sdl_presenter.h"
@@ -14,10 +15,8 @@ namespace vx {
 
 Size requestedScreenSize(Size fallback) {
     const char* s = std::getenv("PM_SCREEN");
-    int w = 0, h = 0;
-    if (s && std::sscanf(s, "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 8192 && h <= 8192)
-        return {w, h};
-    return fallback;
+    std::optional<Size> size = s ? parseScreenSize(s) : std::nullopt;
+    return size ? *size : fallback;
 }
 
 namespace {

@@ -16,12 +16,13 @@
 
 namespace {
 
-enum class Mode { Read, Write, Invalid };
+enum class Mode { Read, ReadBinary, Write, Invalid };
 
 Mode modeOf(PCSZ mode) {
     if (mode == nullptr) return Mode::Invalid;
     std::string_view m = mode;
     if (m == "r" || m == "rt") return Mode::Read;
+    if (m == "rb") return Mode::ReadBinary;
     if (m == "w" || m == "wt") return Mode::Write;
     return Mode::Invalid;
 }
@@ -42,13 +43,13 @@ bool locateFile(PCSZ dosPath, std::string& hostPath, bool& listed) {
     return true;
 }
 
-std::unique_ptr<vx::TextReader> openForReading(const std::string& hostPath) {
+std::unique_ptr<vx::TextReader> openForReading(const std::string& hostPath, bool binary) {
     // Non-blocking, so that a pipe on the host cannot hang the program before it is refused.
     vx::UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    return std::make_unique<vx::TextReader>(std::move(fd));
+    return std::make_unique<vx::TextReader>(std::move(fd), binary);
 }
 
 }  // namespace
@@ -61,8 +62,8 @@ DOSFILE* dos_fopen(PCSZ pszDosPath, PCSZ pszMode) {
     bool listed = false;
     if (pszDosPath == nullptr || mode == Mode::Invalid || !locateFile(pszDosPath, hostPath, listed)) return nullptr;
     auto file = std::make_unique<DOSFILE>();
-    if (mode == Mode::Read) {
-        if (listed) file->reader = openForReading(hostPath);
+    if (mode != Mode::Write) {
+        if (listed) file->reader = openForReading(hostPath, mode == Mode::ReadBinary);
         if (!file->reader) return nullptr;
     } else {
         file->writer = vx::TextWriter::open(hostPath, listed);

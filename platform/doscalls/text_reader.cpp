@@ -38,6 +38,7 @@ int TextReader::nextByte() {
 
 int TextReader::nextChar() {
     int b = nextByte();
+    if (binary_) return b;
     if (b == kCtrlZ) {
         ended_ = true;
         pos_ = len_;

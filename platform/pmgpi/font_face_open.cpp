@@ -45,14 +45,15 @@ FtFace openDefault(FT_Library library) {
 
 }  // namespace
 
+FtFace openRequestedFace(FT_Library library, const std::string& request) {
+    if (looksLikeFile(request)) return openScalable(library, {request, 0});
+    if (auto match = fontconfigMatch(request, true)) return openScalable(library, *match);
+    return {};
+}
+
 FtFace openSystemFace(FT_Library library, const std::string& request, std::string& error) {
-    if (!request.empty()) {
-        if (looksLikeFile(request)) {
-            if (FtFace face = openScalable(library, {request, 0})) return face;
-        } else if (auto match = fontconfigMatch(request, true)) {
-            if (FtFace face = openScalable(library, *match)) return face;
-        }
-    }
+    if (!request.empty())
+        if (FtFace face = openRequestedFace(library, request)) return face;
     if (FtFace face = openDefault(library)) return face;
     error = std::string("no usable font: cannot open ") + kDefaultFaceFile + " and fontconfig offers no scalable face";
     return {};

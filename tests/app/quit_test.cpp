@@ -60,7 +60,9 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
                     break;
             }
         };
-        EXPECT_EQ(VexolanMain(), 0);
+        char program[] = "vexolan";
+        char* argv[] = {program, nullptr};
+        EXPECT_EQ(VexolanMain(1, argv), 0);
         ASSERT_EQ(step, 6);
         EXPECT_EQ(seen[0].find(question), std::string::npos);
         EXPECT_NE(seen[0].find("SV_SWAPBUTTON"), std::string::npos);
@@ -116,7 +118,7 @@ TEST_P(SessionEndTest, EndsTheLoopWithoutAskingAndWithTheSessionsStatus) {
             p.push(end);
         ++step;
     };
-    EXPECT_EQ(VexolanMain(), c.status);
+    EXPECT_EQ(RunVexolan(), c.status);
     const char* question = "Really want to end program?";
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().find(question) != std::string::npos, c.duringQuestion);
