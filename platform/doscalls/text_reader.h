@@ -1,6 +1,8 @@
 #pragma once
 // Reads a host file in text mode: CR LF becomes LF, a lone CR stays, Ctrl-Z ends the file.
 #include <array>
+#include <memory>
+#include <string>
 
 #include "unique_fd.h"
 
@@ -9,6 +11,10 @@ namespace vx {
 class TextReader {
 public:
     explicit TextReader(UniqueFd fd) : fd_(std::move(fd)) {}
+
+    // The plain file at `path`, inside `root` (the drive's canonical folder), opened beneath
+    // it so that no link swapped in can lead out; null for anything else.
+    static std::unique_ptr<TextReader> open(const std::string& root, const std::string& path);
 
     // As fgets: at most n - 1 characters, stopping after a line feed; null when none was read.
     // A read error ends the file.
