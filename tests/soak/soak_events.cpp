@@ -225,11 +225,6 @@ void Generator::key() {
         up.repeat = false;
         pending_.push_back(inputEvent(up));
     }
-    // The keys that ask to end the program: the question is mostly cancelled at once, so that
-    // a run goes on long enough to get somewhere.
-    const bool asksToEnd = k == Key::F3 || (k == Key::F4 && (m & vx::ModAlt)) ||
-                           (k == Key::Character && (m & vx::ModControl) && (ch == 'c' || ch == 'C'));
-    if (asksToEnd && chance(85)) pending_.push_back(inputEvent(keyDown(Key::Escape)));
 }
 
 void Generator::mouse(vx::Size screen, bool raster) {
@@ -307,14 +302,12 @@ Event Generator::next(vx::Size screen, bool raster) {
             pending_.push_back(inputEvent(wh));
         } else if (r < 85) {
             resize(raster);
-        } else if (r < 92) {
+        } else if (r < 94) {
             sysValue();
-        } else if (r < 95) {
+        } else if (r < 98) {
             pending_.push_back(inputEvent(inputOf(Type::FocusLost)));
         } else {
-            // A close request; the question that follows is cancelled, mostly at once.
             pending_.push_back(inputEvent(inputOf(Type::CloseRequest)));
-            if (chance(80)) pending_.push_back(inputEvent(keyDown(Key::Escape)));
         }
     }
     Event e = pending_.front();

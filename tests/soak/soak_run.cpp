@@ -87,6 +87,26 @@ void checkInvariants(vx::Desktop& d, int out) {
     }
 }
 
+// Whether the program's question "Really want to end program?" is up: a box beside the main
+// window with an OK and a Cancel button. Read from the window tree, so that it holds on
+// both kinds of screen.
+bool quitQuestionShown(vx::Desktop& d) {
+    for (HWND top : d.desktopWindow().children) {
+        vx::Window* f = d.find(top);
+        if (!f || top == hwndFrame || !f->enabled() || !d.isShowing(*f)) continue;
+        vx::Window* client = d.find(WinWindowFromID(top, FID_CLIENT));
+        if (!client) continue;
+        bool ok = false, cancel = false;
+        for (HWND k : client->children)
+            if (vx::Window* b = d.find(k)) {
+                ok = ok || b->text == "~OK";
+                cancel = cancel || b->text == "~Cancel";
+            }
+        if (ok && cancel) return true;
+    }
+    return false;
+}
+
 // The way out of an epoch: whatever is open is backed out of, then the program is asked to
 // end and the question answered with OK.
 Event endingEvent(int step) {
@@ -116,11 +136,18 @@ void runEpoch(const Event& epoch, const std::function<std::optional<Event>()>& n
     if (!hd.opened()) fail(out, kBadSetting, "the headless desktop did not open");
     int ending = -1;
     bool over = false;
+    // The question to end is cancelled as it shows, 49 times in 50, so that a run gets
+    // somewhere; the 50th time it takes the random input like any other window.
+    bool questionUp = false;
+    std::mt19937_64 cancels(epoch.seed ^ 0x9e3779b97f4a7c15ull);
     hd.presenter().onIdle = [&](vx::HeadlessPresenter& p) {
         vx::Desktop& d = hd.desktop();
         checkInvariants(d, out);
         std::optional<Event> e;
-        if (ending < 0 && !over) e = next();
+        const bool question = quitQuestionShown(d);
+        if (question && !questionUp && !over && cancels() % 50 != 0) e = Event{.input = keyDown(vx::Key::Escape)};
+        questionUp = question;
+        if (!e && ending < 0 && !over) e = next();
         if (!e) {
             over = true;
             if (++ending >= 3 * kEndingRounds) fail(out, kCannotEnd, "the program did not end when asked to");
