@@ -164,9 +164,13 @@ int supervise(const Settings& s, const std::vector<soak::Event>* replay, const c
     char bound[64];
     std::snprintf(bound, sizeof bound, "a hang (a step took over %d ms)", s.stepMs);
     std::string why = hung ? bound : describe(status);
+    if (replay) {
+        std::fprintf(stderr, "soak: FAILED: %s after %ld events of the replay, in %s\n", why.c_str(), events,
+                     epochHeader.c_str());
+        return 1;
+    }
     std::fprintf(stderr, "soak: FAILED: %s after %ld events; seed %llu, %s\n", why.c_str(), events,
                  (unsigned long long)s.run.seed, epochHeader.c_str());
-    if (replay) return 1;
     std::ofstream out(s.replayOut);
     out << "# " << why << "; seed " << s.run.seed << "\n";
     for (const std::string& line : epoch) out << line << "\n";
@@ -180,6 +184,10 @@ int supervise(const Settings& s, const std::vector<soak::Event>* replay, const c
 }
 
 }  // namespace
+
+// In a sanitizer build every report ends the run, so that the supervisor sees it fail.
+extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+extern "C" const char* __asan_default_options() { return "detect_leaks=1"; }
 
 int main(int argc, char** argv) {
     Settings s;
