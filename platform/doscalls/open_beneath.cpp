@@ -111,8 +111,9 @@ UniqueFd walkBeneath(int rootFd, const std::string& root, std::string_view rel, 
         }
         UniqueFd next(::openat(dir, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
-        if (!next.valid() && (errno == ENOTDIR || errno == ELOOP) && ::fstatat(dir, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(info.st_mode) && ++links <= kMaxLinks) {
+        if (!next.valid() && (errno == ENOTDIR || errno == ELOOP) &&
+            ::fstatat(dir, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode) &&
+            ++links <= kMaxLinks) {
             todo.push_back(std::move(part));
             continue;
         }

@@ -48,7 +48,8 @@ FtFace openScalable(FT_Library library, const FaceFile& file) {
     const std::string checked = "/proc/self/fd/" + std::to_string(fd.fd);
     struct stat again {};
     // Without /proc the name is all there is; it was a plain file a moment ago.
-    const bool viaFd = ::stat(checked.c_str(), &again) == 0 && again.st_ino == info.st_ino && again.st_dev == info.st_dev;
+    const bool viaFd =
+        ::stat(checked.c_str(), &again) == 0 && again.st_ino == info.st_ino && again.st_dev == info.st_dev;
     FT_Face face = nullptr;
     if (FT_New_Face(library, viaFd ? checked.c_str() : file.path.c_str(), file.index, &face) != 0) return {};
     FtFace owner{face};

@@ -27,12 +27,16 @@ std::vector<std::string> hostNames(const fs::path& dir) {
 
 // The save as the kernel makes it once the listing has found the file, for a link that was
 // swapped in after the listing.
+std::string canonicalIn(const fs::path& root, const fs::path& file) {
+    return (fs::canonical(root) / fs::relative(file, root)).string();
+}
+
 std::unique_ptr<vx::TextWriter> openListed(const fs::path& root, const fs::path& file) {
-    return vx::TextWriter::open(fs::canonical(root).string(), (fs::canonical(root) / fs::relative(file, root)).string(), true);
+    return vx::TextWriter::open(fs::canonical(root).string(), canonicalIn(root, file), true);
 }
 
 std::string readBeneath(const fs::path& root, const fs::path& file) {
-    auto reader = vx::TextReader::open(fs::canonical(root).string(), (fs::canonical(root) / fs::relative(file, root)).string());
+    auto reader = vx::TextReader::open(fs::canonical(root).string(), canonicalIn(root, file));
     if (!reader) return "<not opened>";
     char buf[64];
     return reader->getLine(buf, sizeof buf) ? buf : "";

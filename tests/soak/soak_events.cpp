@@ -245,7 +245,10 @@ void Generator::mouse(vx::Size screen, bool raster) {
             pending_.push_back(mouseAt(Type::MouseDown, b, at));
             int moves = 1 + int(below(6));
             for (int i = 0; i < moves; ++i) {
-                at = chance(50) ? point(screen, raster) : vx::Point{at.x + int(below(11)) - 5, at.y + int(below(11)) - 5};
+                if (chance(50))
+                    at = point(screen, raster);
+                else
+                    at = {at.x + int(below(11)) - 5, at.y + int(below(11)) - 5};
                 pending_.push_back(mouseAt(Type::MouseMove, b, at));
                 if (chance(8)) key();
             }

@@ -177,8 +177,9 @@ int supervise(const Settings& s, const std::vector<soak::Event>* replay, const c
     if (!out.flush()) {
         std::fprintf(stderr, "soak: cannot write %s\n", s.replayOut.c_str());
     } else {
-        std::fprintf(stderr, "soak: the %zu events of the failed epoch are in %s; play them back with:\n  %s --replay %s\n",
-                     epoch.size(), s.replayOut.c_str(), self, s.replayOut.c_str());
+        std::fprintf(stderr, "soak: the %zu events of the failed epoch are in %s; play them back with:\n",
+                     epoch.size(), s.replayOut.c_str());
+        std::fprintf(stderr, "  %s --replay %s\n", self, s.replayOut.c_str());
     }
     return 1;
 }
