@@ -56,7 +56,8 @@ bool Desktop::setFocus(HWND h) {
 
 void Desktop::activate(HWND frameH) {
     Window* f = find(frameH);
-    if (!f || frameH == HWND_DESKTOP) return;
+    // A disabled window is one under a modal one: it waits until the modal one is gone.
+    if (!f || frameH == HWND_DESKTOP || !f->enabled()) return;
     if (active_ != frameH) {
         HWND old = active_;
         active_ = frameH;
@@ -126,6 +127,8 @@ void Desktop::handleEvent(const InputEvent& e) {
         case T::MouseMove:
         case T::Wheel: {
             mouse_ = e.pos;
+            // A window under a modal one holds no capture: the mouse is the modal one's.
+            if (Window* cf = find(frameOf(capture_)); capture_ && cf && !cf->enabled()) capture_ = 0;
             HWND target = capture_ ? capture_ : windowFromPoint(e.pos);
             Window* w = find(target);
             if (!w) return;
@@ -146,7 +149,7 @@ void Desktop::handleEvent(const InputEvent& e) {
             // Input for a window under a modal one goes nowhere.
             HWND frame = frameOf(target);
             Window* fw = find(frame);
-            if (!capture_ && fw && !fw->enabled()) {
+            if (fw && !fw->enabled()) {
                 if (e.type == T::MouseDown) alarm(WA_WARNING);
                 return;
             }

@@ -94,6 +94,9 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
             }
             return 0;
         }
+        case WM_HELP:
+            // A box without a help button has no help to give.
+            return 0;
         case WM_COMMAND:
             if (m && SHORT1FROMMP(mp2) == CMDSRC_PUSHBUTTON) m->result = SHORT1FROMMP(mp1);
             return 0;
@@ -181,6 +184,9 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     bool ownerWasEnabled = of && of->enabled();
     if (ownerWasEnabled) d.enableWindow(ownerFrame, false);
     HWND oldFocus = d.focus();
+    // Whatever held the mouse (a scroll bar's arrow, say) lets go: from now on the mouse is
+    // the box's.
+    d.setCapture(0);
     d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);
     d.activate(frame);
     d.setFocus(m->buttons.front());

@@ -66,6 +66,15 @@ SHORT positionForSlider(const ScrollBarGeometry& g, const ScrollBarData& s, int 
 
 void repaint(Desktop& d, Window& w) { d.invalidate(w, Region(Rect{0, 0, w.cx, w.cy}), false); }
 
+// A press ends without a word when someone else took the mouse (a modal window opened).
+bool lostCapture(Desktop& d, Window& w, ScrollBarData& s) {
+    if (s.pressedPart == None || d.capture() == w.hwnd) return false;
+    s.pressedPart = None;
+    d.stopTimer(w.hwnd, kRepeatTimer);
+    repaint(d, w);
+    return true;
+}
+
 // Tells the owner; false when the bar did not survive what the owner did about it.
 bool report(Desktop& d, HWND bar, USHORT command, SHORT pos) {
     Window* w = d.find(bar);
@@ -99,6 +108,7 @@ MRESULT press(Desktop& d, Window& w, ScrollBarData& s, SHORT x, SHORT y) {
 }
 
 MRESULT drag(Desktop& d, Window& w, ScrollBarData& s, SHORT x, SHORT y) {
+    if (lostCapture(d, w, s)) return TRUE;
     s.mouseX = x;
     s.mouseY = y;
     if (s.pressedPart != Slider) return TRUE;
@@ -130,7 +140,7 @@ MRESULT release(Desktop& d, Window& w, ScrollBarData& s) {
 
 MRESULT repeat(Desktop& d, Window& w, ScrollBarData& s) {
     USHORT command = commandOf(s.pressedPart);
-    if (!command || !usable(w, s)) {
+    if (!command || !usable(w, s) || lostCapture(d, w, s)) {
         d.stopTimer(w.hwnd, kRepeatTimer);
         return 0;
     }

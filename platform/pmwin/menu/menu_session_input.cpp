@@ -134,8 +134,10 @@ void MenuSession::press(USHORT msg) {
     const Hit hit = hitTest(d_.mousePosition());
     if (hit.level < 0 || (onBar() && hit.level == 0 &&
                           (hit.item < 0 || !canChoose(itemsOf(0)[std::size_t(hit.item)])))) {
-        // A click outside closes the menu; a double click still reaches what lies there.
-        if (msg == WM_BUTTON1DBLCLK) {
+        // A click outside closes the menu; a double click still reaches what lies there (the
+        // system menu's button closes on one). One on the bar beside its items does nothing
+        // else: handed on, the bar would open the menu with it again, and again.
+        if (msg == WM_BUTTON1DBLCLK && hit.level < 0) {
             pending_ = QMSG{};
             pending_.msg = msg;
             pending_.mp2 = MPFROM2SHORT(0, 0);
