@@ -11,10 +11,11 @@ namespace vx {
 
 namespace {
 
-// 13 pixels of em on a 480-line screen, as the old 8-point system font had at VGA, growing
-// with the screen so text keeps its share of it.
+// 12 pixels of em on a 480-line screen, growing with the screen so text keeps its share of it.
+// At 13 the value table (28 em and 38 average widths) was 19 pixels wider than the client of a
+// default 640x480 screen; at 12 it fits whole.
 int systemFontPixelSize(int screenHeight) {
-    return std::max(10, int(std::lround(screenHeight * 13.0 / 480.0)));
+    return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ protected:
         recorded::clear();
     }
 
-    void start(vxtest::HeadlessDesktop::Kind kind = vxtest::HeadlessDesktop::Kind::Cells, vx::Size size = {80, 25}) {
+    void start(vxtest::HeadlessDesktop::Kind kind = vxtest::HeadlessDesktop::Kind::Cells, vx::Size size = {80, 25},
+               bool systemFont = false) {
         resetProgramState();
-        hd = std::make_unique<vxtest::HeadlessDesktop>(kind, size);
+        hd = std::make_unique<vxtest::HeadlessDesktop>(kind, size, systemFont);
         ASSERT_TRUE(hd->opened());
         static CHAR szClass[] = "Vexolan-";
         WinRegisterClass(1, szClass, CLIENTWNDPROC, CS_SIZEREDRAW, 0);

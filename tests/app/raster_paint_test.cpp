@@ -88,4 +88,26 @@ TEST_F(RasterPaintTest, RightAlignedValuesEndAtTheSameX) {
     }
 }
 
+// First sight: the program as it starts on the default 640x480 screen with its system font
+// shows the table's whole width, down to the last digit of the value column.
+class FirstSightTest : public ProgramTest {
+protected:
+    void SetUp() override { start(Kind::Raster, {640, 480}, true); }
+};
+
+TEST_F(FirstSightTest, TheDefaultScreenShowsTheWholeTableWidth) {
+    EXPECT_LE(cxTextTotal, cxClient);
+    EXPECT_EQ(sHscrollMax, 0);
+    EXPECT_FALSE(WinIsWindowEnabled(hwndHscroll));
+    // Row 0's value, 0, ends one em left of the table's right edge, inside the client: its
+    // glyph, smoothed at the edges, inks the last average width before that end.
+    vx::Rect c = clientRect();
+    int valuesEnd = c.x0 + cxTextTotal - cxCaps;
+    ASSERT_LT(valuesEnd, c.x1);
+    int inked = 0;
+    for (int y = c.y0; y < c.y0 + cyChar; ++y)
+        for (int x = valuesEnd - cxChar; x < valuesEnd; ++x) inked += hd->raster().pixel(x, y) != kDarkGray;
+    EXPECT_GT(inked, 0);
+}
+
 }  // namespace

@@ -23,9 +23,10 @@ probe_until 200,300 c0c0c0
 probe_until 500,300 808080
 x_window find "Dialog demo"
 xdotool mousemove 600 100 key Return
-# The file dialog: its directory list is white where the About box was.
+# The file dialog: its directory list is white where the About box was, and its face shows
+# between the file name field and the Files label.
 probe_until 200,300 ffffff
-probe_until 330,110 c0c0c0
+probe_until 330,240 c0c0c0
 xdotool key Escape
 wait_exit 0 "Esc did not end the demo"
 echo ok

@@ -71,8 +71,8 @@ TEST(SystemFont, DefaultIsDejaVuSansWithConsistentMetrics) {
     const FontInfo& fi = font->info();
     EXPECT_EQ(fi.family, "DejaVu Sans");
     EXPECT_EQ(fi.face, "DejaVu Sans");
-    EXPECT_EQ(fi.emInc, 13);
-    EXPECT_EQ(fi.emHeight, 13);
+    EXPECT_EQ(fi.emInc, 12);
+    EXPECT_EQ(fi.emHeight, 12);
     EXPECT_EQ(fi.maxBaselineExt, fi.ascender + fi.descender);
     EXPECT_GE(fi.internalLeading, 0);
     EXPECT_EQ(fi.internalLeading, fi.maxBaselineExt - fi.emHeight);
@@ -85,7 +85,7 @@ TEST(SystemFont, DefaultIsDejaVuSansWithConsistentMetrics) {
     EXPECT_LE(fi.lowerCaseAscent, fi.ascender);
     EXPECT_GE(fi.underscoreSize, 1);
     EXPECT_GT(fi.strikeoutPosition, 0);
-    EXPECT_EQ(fi.nominalPointSize, 98);
+    EXPECT_EQ(fi.nominalPointSize, 90);
     EXPECT_TRUE(fi.outline);
     EXPECT_FALSE(fi.fixedPitch);
     for (int c = 0; c < 256; ++c) EXPECT_LE(font->advance((unsigned char)c), fi.maxCharInc);
@@ -93,7 +93,7 @@ TEST(SystemFont, DefaultIsDejaVuSansWithConsistentMetrics) {
 
 TEST(SystemFont, EmSizeFollowsTheScreenHeight) {
     struct Case { int screenHeight; int em; };
-    for (Case c : {Case{480, 13}, Case{600, 16}, Case{768, 21}, Case{960, 26}, Case{200, 10}, Case{0, 10}}) {
+    for (Case c : {Case{480, 12}, Case{600, 15}, Case{768, 19}, Case{960, 24}, Case{200, 10}, Case{0, 10}}) {
         auto font = openWith(nullptr, c.screenHeight);
         ASSERT_TRUE(font);
         EXPECT_EQ(font->info().emInc, c.em) << "screen height " << c.screenHeight;
@@ -209,7 +209,7 @@ TEST(SystemFont, PmFontChoosesTheFace) {
         EXPECT_EQ(font->info().family, c.family);
         EXPECT_EQ(font->info().face, c.face);
         EXPECT_EQ(font->info().fixedPitch, c.fixedPitch);
-        EXPECT_EQ(font->info().emInc, 13);
+        EXPECT_EQ(font->info().emInc, 12);
     }
 }
 

@@ -103,4 +103,31 @@ TEST_F(LookRasterTest, ADisabledScrollBarHasGrayArrowsAndNoSlider) {
     }
 }
 
+// The slider is a raised face-gray box; the track around it is clearly darker, so that the
+// slider's place shows at a glance on both sides of it.
+TEST_F(LookRasterTest, TheSliderStandsOutFromItsTrack) {
+    HWND f = frame(FCF_TITLEBAR | FCF_SIZEBORDER | FCF_VERTSCROLL, 20, 20, 200, 250);
+    HWND bar = WinWindowFromID(f, FID_VERTSCROLL);
+    WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(25), MPFROM2SHORT(0, 50));
+    hd.pump();
+    vx::Rect r = rect(bar);
+    int arrow = int(WinQuerySysValue(HWND_DESKTOP, SV_CYVSCROLLARROW));
+    int x = (r.x0 + r.x1) / 2, top = r.y0 + arrow, bottom = r.y1 - arrow;
+    int faceFrom = -1, faceTo = -1;
+    for (int y = top; y < bottom; ++y)
+        if (at(x, y) == kFace) {
+            if (faceFrom < 0) faceFrom = y;
+            faceTo = y;
+        }
+    ASSERT_GT(faceFrom, top + 2) << "the slider sits at the middle, away from the arrows";
+    ASSERT_LT(faceTo, bottom - 3);
+    auto grayOf = [](vx::Rgb c) { return int(c & 0xFF); };
+    vx::Rgb above = at(x, top + 1), below = at(x, bottom - 2);
+    EXPECT_EQ(above, below);
+    EXPECT_GE(grayOf(kFace) - grayOf(above), 0x30) << std::hex << above;
+    EXPECT_TRUE(anyOf({r.x0 + 1, faceFrom - 2, r.x1 - 1, faceFrom}, kWhite)) << "the slider's lit top edge";
+    EXPECT_TRUE(anyOf({r.x0, faceFrom - 3, r.x1, faceFrom}, kBlack)) << "its outline";
+    WinDestroyWindow(f);
+}
+
 }  // namespace

@@ -18,7 +18,9 @@ constexpr Rgb kInactive = 0x808080;
 constexpr Rgb kInactiveText = 0xD8D8D8;
 constexpr Rgb kActiveBand = 0x9C9CCC;
 constexpr Rgb kInactiveBand = 0xC0C0C0;
-constexpr Rgb kTrack = 0xE0E0E0;
+// A scroll bar's track is the shadow's gray, so that its face-gray slider, with a white top
+// and left edge, stands out from it.
+constexpr Rgb kTrack = 0x808080;
 constexpr Rgb kMenuShadow = 0x404040;
 
 enum class Direction { Up, Down, Left, Right };
