@@ -49,8 +49,11 @@ LoadedGraphics loadGraphicsModule(std::string& error) {
                 candidates[1].parent_path().string() + ")";
         return loaded;
     }
-    // NODELETE: fonts and presenters made by the module may be released after the handle.
-    void* handle = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    // LAZY, as the loader treats the libraries a program starts with: of SDL's and FreeType's
+    // thousands of functions a session calls few, and binding each on its first call halves
+    // the cost of the load. NODELETE: fonts and presenters made by the module may be released
+    // after the handle.
+    void* handle = ::dlopen(found->c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* why = ::dlerror();
         error = std::string("the graphical module does not load: ") + (why ? why : found->string());
