@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <string_view>
+
 #include "cell_surface.h"
 #include "device.h"
 #include "device_settings.h"
@@ -37,20 +39,28 @@ std::unique_ptr<Device> openHeadless(bool cells, const LoadedGraphics& graphics)
     return d;
 }
 
+// A one-line reason why no window opened, under one prefix.
+std::string windowError(const std::string& why) {
+    constexpr std::string_view prefix = "cannot open a window: ";
+    return why.rfind(prefix, 0) == 0 ? why : std::string(prefix) + why;
+}
+
 }  // namespace
 
-DeviceResult openDevice(const std::string& requested) {
+DeviceResult openDevice(const std::string& name) {
     DeviceResult result;
-    const std::string& name = requested;
     LoadedGraphics graphics;
     if (name.empty()) {
         // Probed: any reason against a window falls back to the terminal, where there is one.
         std::string why = graphicalDisplayProblem();
-        if (why.empty()) graphics = loadGraphicsModule(why);
+        const bool displayAnswers = why.empty();
+        if (displayAnswers) graphics = loadGraphicsModule(why);
         if (graphics.module) result.device = openWindow(graphics, why);
         if (!result.device) {
             if (onTerminal())
                 result.device = openTtyDevice(result.error);
+            else if (displayAnswers)
+                result.error = windowError(why);
             else
                 result.error = "no display: set DISPLAY for a window, or run in a terminal";
         }
@@ -68,8 +78,7 @@ DeviceResult openDevice(const std::string& requested) {
         result.error = graphicalDisplayProblem();
         if (result.error.empty()) graphics = loadGraphicsModule(result.error);
         if (graphics.module) result.device = openWindow(graphics, result.error);
-        if (!result.device && result.error.rfind("cannot open a window", 0) != 0)
-            result.error = "cannot open a window: " + result.error;
+        if (!result.device) result.error = windowError(result.error);
     } else {
         result.error = "unknown PM_DISPLAY device '" + name + "' (sdl, tty, headless)";
     }

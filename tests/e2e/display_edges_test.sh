@@ -43,6 +43,7 @@ refuses "window on a display that is gone" "$VEXOLAN" "display DISPLAY=$GONE doe
 refuses "window without any display" "$VEXOLAN" "neither DISPLAY nor WAYLAND_DISPLAY" PM_DISPLAY=sdl DISPLAY=
 refuses "window without the module" "$HIDDEN" "graphical module vexolan-graphics.so is missing" PM_DISPLAY=sdl DISPLAY=$LIVE
 refuses "no terminal and a display that is gone" "$VEXOLAN" "no display" DISPLAY=$GONE
+refuses "no terminal, no module, a live display" "$HIDDEN" "graphical module vexolan-graphics.so is missing" DISPLAY=$LIVE
 
 # in_terminal NAME PROGRAM ENV...: starts in a pseudo-terminal, on the terminal device (its
 # screenshot is a text dump), and ends after its first frame.
