@@ -18,10 +18,6 @@ bool isDeviceName(std::string_view name);
 // is allowed; empty when both are unset or good.
 std::string deviceSettingsError();
 
-// PM_FONT checked by the graphical module, which draws with it: one line naming it, its
-// value and what is allowed; empty when unset, good, or moot (a cell device).
-std::string fontSettingError();
-
 // The screen size asked for with PM_SCREEN=WxH, or `fallback`.
 Size requestedScreenSize(Size fallback);
 

@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string_view>
 
-#include "device_settings.h"
-
 // Test programs link the module's code in; the program itself never does and loads it.
 #pragma weak vx_graphics_module
 

@@ -34,6 +34,10 @@ struct LoadedGraphics {
 // to it. On failure `module` is null and `error` says why in one line.
 LoadedGraphics loadGraphicsModule(std::string& error);
 
+// PM_FONT checked by the graphical module, which draws with it: one line naming it, its value
+// and what is allowed; empty when unset, good, or moot (a cell device, or no module to draw).
+std::string fontSettingError();
+
 }  // namespace vx
 
 // The module's one entry point: its table when it was built for `version`, else null.
