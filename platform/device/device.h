@@ -8,10 +8,20 @@
 
 namespace vx {
 
+class Font;
+// Opens the proportional system font for a raster screen of the given height; null with a
+// one-line reason.
+using SystemFontFactory = std::unique_ptr<Font> (*)(int screenHeight, std::string& error);
+
 struct Device {
+    // Keeps the graphical module loaded while its surface, presenter or fonts may be in use;
+    // declared first so that it goes last.
+    std::shared_ptr<void> module;
     std::string name;
     std::unique_ptr<Surface> surface;
     std::unique_ptr<Presenter> presenter;
+    // Raster devices: the system font's maker. Null on cells, which have their own font.
+    SystemFontFactory systemFont = nullptr;
 };
 
 struct DeviceResult {
@@ -20,10 +30,8 @@ struct DeviceResult {
 };
 
 // Opens a device by name ("sdl", "tty", "headless", "headless-cells"); an empty name picks
-// the first that can work here: sdl with a graphical display, else tty on a terminal.
+// the first that can work here: sdl when a graphical display answers and the graphical
+// module loads, else tty on a terminal.
 DeviceResult openDevice(const std::string& name);
-
-// The screen size asked for with PM_SCREEN=WxH, or `fallback`.
-Size requestedScreenSize(Size fallback);
 
 }  // namespace vx

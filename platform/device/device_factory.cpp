@@ -1,69 +1,90 @@
-#include <cstdio>
-#include <cstdlib>
 #include <unistd.h>
+
+#include <string_view>
 
 #include "cell_surface.h"
 #include "device.h"
 #include "device_settings.h"
+#include "display_probe.h"
+#include "graphics_module.h"
 #include "headless_presenter.h"
 #include "raster_surface.h"
-#include "sdl_presenter.h"
 #include "session_hooks.h"
 #include "tty_presenter.h"
 
 namespace vx {
 
-Size requestedScreenSize(Size fallback) {
-    const char* s = std::getenv("PM_SCREEN");
-    std::optional<Size> size = s ? parseScreenSize(s) : std::nullopt;
-    return size ? *size : fallback;
-}
-
 namespace {
 
-std::unique_ptr<Device> makeHeadless(bool cells) {
+bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+std::unique_ptr<Device> openWindow(const LoadedGraphics& graphics, std::string& error) {
+    std::unique_ptr<Device> device = graphics.module->openWindow(error);
+    if (device) device->module = graphics.library;
+    return device;
+}
+
+// Raster screens draw text with the module's font even when nothing is shown.
+std::unique_ptr<Device> openHeadless(bool cells, const LoadedGraphics& graphics) {
     auto d = std::make_unique<Device>();
     d->name = cells ? "headless-cells" : "headless";
-    if (cells)
+    if (cells) {
         d->surface = std::make_unique<CellSurface>(requestedScreenSize({80, 25}));
-    else
+    } else {
+        d->module = graphics.library;
         d->surface = std::make_unique<RasterSurface>(requestedScreenSize({640, 480}));
+        d->systemFont = graphics.module->systemFont;
+    }
     d->presenter = std::make_unique<HeadlessPresenter>();
     return d;
 }
 
-bool graphicalDisplayReachable() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
+// A one-line reason why no window opened, under one prefix.
+std::string windowError(const std::string& why) {
+    constexpr std::string_view prefix = "cannot open a window: ";
+    return why.rfind(prefix, 0) == 0 ? why : std::string(prefix) + why;
 }
 
 }  // namespace
 
-DeviceResult openDevice(const std::string& requested) {
+DeviceResult openDevice(const std::string& name) {
     DeviceResult result;
-    std::string name = requested;
+    LoadedGraphics graphics;
     if (name.empty()) {
-        if (graphicalDisplayReachable())
-            name = "sdl";
-        else if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-            name = "tty";
-        else {
-            result.error = "no display: set DISPLAY for a window, or run in a terminal";
-            return result;
+        // Probed: any reason against a window falls back to the terminal, where there is one.
+        std::string why = graphicalDisplayProblem();
+        const bool displayAnswers = why.empty();
+        if (displayAnswers) graphics = loadGraphicsModule(why);
+        if (graphics.module) result.device = openWindow(graphics, why);
+        if (!result.device) {
+            if (onTerminal())
+                result.device = openTtyDevice(result.error);
+            else if (displayAnswers)
+                result.error = windowError(why);
+            else
+                result.error = "no display: set DISPLAY for a window, or run in a terminal";
         }
-    }
-    if (name == "headless" || name == "headless-cells") {
-        result.device = makeHeadless(name == "headless-cells");
+    } else if (name == "headless-cells") {
+        result.device = openHeadless(true, graphics);
     } else if (name == "tty") {
         result.device = openTtyDevice(result.error);
+    } else if (name == "headless") {
+        graphics = loadGraphicsModule(result.error);
+        if (graphics.module)
+            result.device = openHeadless(false, graphics);
+        else
+            result.error = "cannot draw pixels: " + result.error;
     } else if (name == "sdl") {
-        result.device = openSdlDevice(result.error);
+        result.error = graphicalDisplayProblem();
+        if (result.error.empty()) graphics = loadGraphicsModule(result.error);
+        if (graphics.module) result.device = openWindow(graphics, result.error);
+        if (!result.device) result.error = windowError(result.error);
     } else {
         result.error = "unknown PM_DISPLAY device '" + name + "' (sdl, tty, headless)";
     }
     if (result.device) {
         SessionHooks hooks = sessionHooksFromEnvironment();
+        if (graphics.module) hooks.writePng = graphics.module->writePng;
         if (hooks.any())
             result.device->presenter =
                 std::make_unique<HookedPresenter>(std::move(result.device->presenter), std::move(hooks));

@@ -34,6 +34,12 @@ bool isDeviceName(std::string_view name) {
     return name.empty() || name == "sdl" || name == "tty" || name == "headless" || name == "headless-cells";
 }
 
+Size requestedScreenSize(Size fallback) {
+    const char* s = std::getenv("PM_SCREEN");
+    std::optional<Size> size = s ? parseScreenSize(s) : std::nullopt;
+    return size ? *size : fallback;
+}
+
 std::string deviceSettingsError() {
     if (const char* display = std::getenv("PM_DISPLAY"); display && !isDeviceName(display))
         return "PM_DISPLAY '" + std::string(display) + "': allowed are sdl, tty, headless and headless-cells";

@@ -18,4 +18,7 @@ bool isDeviceName(std::string_view name);
 // is allowed; empty when both are unset or good.
 std::string deviceSettingsError();
 
+// The screen size asked for with PM_SCREEN=WxH, or `fallback`.
+Size requestedScreenSize(Size fallback);
+
 }  // namespace vx

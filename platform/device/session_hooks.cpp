@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "cell_dump.h"
-#include "png_writer.h"
+#include "raster_surface.h"
 
 namespace vx {
 
@@ -36,7 +36,7 @@ void HookedPresenter::writeScreenshot(const Surface& surface) const {
     std::string temp = path + ".part", error;
     bool ok = false;
     if (surface.kind() == Surface::Kind::Raster) {
-        ok = writePng(static_cast<const RasterSurface&>(surface), temp, error);
+        ok = hooks_.writePng && hooks_.writePng(static_cast<const RasterSurface&>(surface), temp, error);
     } else if (std::FILE* f = std::fopen(temp.c_str(), "w")) {
         std::string text = cellDump(static_cast<const CellSurface&>(surface));
         ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();

@@ -10,9 +10,14 @@
 
 namespace vx {
 
+class RasterSurface;
+// Writes a raster surface as a PNG; the graphical module has the one the program uses.
+using PngWriter = bool (*)(const RasterSurface& surface, const std::string& path, std::string& error);
+
 struct SessionHooks {
     std::string screenshotPath;  // empty: none
     bool endAfterFirstFrame = false;
+    PngWriter writePng = nullptr;  // raster screenshots fail without it
     bool any() const { return !screenshotPath.empty() || endAfterFirstFrame; }
 };
 

@@ -4,54 +4,39 @@
 
 namespace vx {
 
-namespace {
+int AtlasFont::textWidth(const unsigned char* text, int count) const {
+    int w = 0;
+    for (int i = 0; i < count; ++i) w += atlas_.glyph(text[i]).advance;
+    return w;
+}
 
-class AtlasFont final : public Font {
-public:
-    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(std::move(info)), atlas_(std::move(atlas)) {}
-
-    const FontInfo& info() const override { return info_; }
-    int advance(unsigned char c) const override { return atlas_.glyph(c).advance; }
-    int textWidth(const unsigned char* text, int count) const override {
-        int w = 0;
-        for (int i = 0; i < count; ++i) w += atlas_.glyph(text[i]).advance;
-        return w;
+void AtlasFont::draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
+                     const Rect& clip) const {
+    // Cells have their own font; pixels drawn here would mean nothing there.
+    if (surface.kind() != Surface::Kind::Raster) return;
+    auto& raster = static_cast<RasterSurface&>(surface);
+    // Recording the run's damage first lets each glyph's own record find it covered,
+    // so the damage list grows by one rectangle per run, not one per glyph.
+    surface.damage(inkBox(x, baseline, text, count).intersect(clip));
+    int pen = x;
+    for (int i = 0; i < count; ++i) {
+        const GlyphBox& g = drawnGlyph(text[i]);
+        if (g.width > 0 && g.height > 0)
+            raster.blendMask(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width, colour,
+                             clip);
+        pen += g.advance;
     }
+}
 
-    void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
-              const Rect& clip) const override {
-        // Cells have their own font; pixels drawn here would mean nothing there.
-        if (surface.kind() != Surface::Kind::Raster) return;
-        auto& raster = static_cast<RasterSurface&>(surface);
-        // Recording the run's damage first lets each glyph's own record find it covered,
-        // so the damage list grows by one rectangle per run, not one per glyph.
-        surface.damage(inkBox(x, baseline, text, count).intersect(clip));
-        int pen = x;
-        for (int i = 0; i < count; ++i) {
-            const GlyphBox& g = atlas_.glyph(text[i]);
-            if (g.width > 0 && g.height > 0)
-                raster.blendMask(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width,
-                                 colour, clip);
-            pen += g.advance;
-        }
+Rect AtlasFont::inkBox(int x, int baseline, const unsigned char* text, int count) const {
+    Rect box;
+    for (int i = 0; i < count; ++i) {
+        const GlyphBox& g = drawnGlyph(text[i]);
+        box = box.unite(Rect::fromSize(x + g.left, baseline - g.top, g.width, g.height));
+        x += g.advance;
     }
-
-private:
-    Rect inkBox(int x, int baseline, const unsigned char* text, int count) const {
-        Rect box;
-        for (int i = 0; i < count; ++i) {
-            const GlyphBox& g = atlas_.glyph(text[i]);
-            box = box.unite(Rect::fromSize(x + g.left, baseline - g.top, g.width, g.height));
-            x += g.advance;
-        }
-        return box;
-    }
-
-    FontInfo info_;
-    GlyphAtlas atlas_;
-};
-
-}  // namespace
+    return box;
+}
 
 std::unique_ptr<Font> makeAtlasFont(FontInfo info, GlyphAtlas atlas) {
     return std::make_unique<AtlasFont>(std::move(info), std::move(atlas));

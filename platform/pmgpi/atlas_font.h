@@ -1,5 +1,5 @@
 #pragma once
-// A raster font whose glyphs all live in one pre-rendered atlas.
+// A raster font whose glyphs live in one atlas of coverage bitmaps.
 #include <memory>
 
 #include "font.h"
@@ -7,6 +7,32 @@
 
 namespace vx {
 
+class AtlasFont : public Font {
+public:
+    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(std::move(info)), atlas_(std::move(atlas)) {}
+
+    const FontInfo& info() const override { return info_; }
+    int advance(unsigned char c) const override { return atlas_.glyph(c).advance; }
+    int textWidth(const unsigned char* text, int count) const override;
+    void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
+              const Rect& clip) const override;
+
+protected:
+    // The glyph as drawn; a font that renders on first use does so here. Advances are in the
+    // atlas from the start.
+    virtual const GlyphBox& drawnGlyph(unsigned char c) const { return atlas_.glyph(c); }
+    const GlyphAtlas& atlas() const { return atlas_; }
+    GlyphAtlas& atlasToFill() const { return atlas_; }
+
+private:
+    Rect inkBox(int x, int baseline, const unsigned char* text, int count) const;
+
+    FontInfo info_;
+    // Glyphs rendered on first use join it while the font is otherwise unchanged.
+    mutable GlyphAtlas atlas_;
+};
+
+// A font with every glyph already in the atlas.
 std::unique_ptr<Font> makeAtlasFont(FontInfo info, GlyphAtlas atlas);
 
 }  // namespace vx

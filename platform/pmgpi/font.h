@@ -56,8 +56,5 @@ public:
 
 // One cell per character: the only font a cell surface has.
 std::unique_ptr<Font> makeCellFont();
-// The proportional system font for a raster screen of the given height: the face PM_FONT
-// names, else DejaVu Sans. Null with a one-line reason in `error` when no face can be loaded.
-std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error);
 
 }  // namespace vx

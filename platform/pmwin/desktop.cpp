@@ -35,7 +35,9 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
     }
     std::unique_ptr<Look> look = lookFor(*options.device->surface);
     if (!options.font) {
-        options.font = look->openSystemFont(options.device->surface->size(), error);
+        const Size screen = options.device->surface->size();
+        options.font = options.device->systemFont ? options.device->systemFont(screen.h, error)
+                                                   : look->openSystemFont(screen, error);
         if (!options.font) return false;
     }
     theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(look),

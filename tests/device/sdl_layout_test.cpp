@@ -23,6 +23,20 @@ TEST(SdlScale, LargestWholeNumberThatFitsWithRoomForDecorations) {
         EXPECT_EQ(chooseScale(c.screen, c.usable), c.scale) << c.usable.w << "x" << c.usable.h;
 }
 
+TEST(SdlScale, AScreenLargerThanTheDisplayIsCutToWhatFitsWithItsFrame) {
+    struct Case {
+        Size screen, usable, fitted;
+    } cases[] = {
+        {{640, 480}, {1920, 1080}, {640, 480}},
+        {{2560, 1440}, {1920, 1080}, {1904, 1032}},
+        {{1920, 1080}, {1920, 1080}, {1904, 1032}},   // exactly the display leaves no room for the frame
+        {{800, 1200}, {1024, 768}, {800, 720}},       // only the side that is too long
+        {{1904, 1032}, {1920, 1080}, {1904, 1032}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitScreen(c.screen, c.usable), c.fitted) << c.screen.w << "x" << c.screen.h;
+}
+
 TEST(SdlLayout, CentresTheScreenInALargerWindowAndMapsBothWays) {
     SdlLayout layout({640, 480}, 2);
     EXPECT_EQ(layout.windowSize(), (Size{1280, 960}));

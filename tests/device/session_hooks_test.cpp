@@ -7,6 +7,7 @@
 
 #include "cell_surface.h"
 #include "headless_presenter.h"
+#include "png_writer.h"
 #include "raster_surface.h"
 #include "session_hooks.h"
 
@@ -55,6 +56,10 @@ TEST(SessionHooks, WithoutFirstFrameEndInputPassesThroughAfterFrames) {
     EXPECT_FALSE(h.presenter->nextEvent(e, 0));
 }
 
+bool writeSurfacePng(const RasterSurface& s, const std::string& path, std::string& error) {
+    return writePng(s, path, error);
+}
+
 std::string fileText(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
@@ -77,7 +82,7 @@ TEST(SessionHooks, ScreenshotFollowsEveryFrameAndLeavesNoPartFile) {
         EXPECT_EQ(fileText(cells), "A\n B\n");
     }
     {
-        Hooked h({pixels.string(), false});
+        Hooked h({pixels.string(), false, &writeSurfacePng});
         RasterSurface s({8, 4});
         h.presenter->present(s, s.damaged());
         EXPECT_EQ(fileText(pixels).substr(1, 3), "PNG");

@@ -47,4 +47,25 @@ out=$("$PREFIX/bin/vexolan" --version) || fail "--version failed"
 # The window system starts there too (resources inside, the system font through the platform)
 # and ends after its first frame.
 PM_DISPLAY=headless PM_BENCH_FIRST_FRAME=1 "$PREFIX/bin/vexolan" || fail "the installed program does not start"
+
+# The graphical module lies in the install tree, and the installed program finds it for a
+# window; without it the terminal still works and a window is refused in one line.
+module=$(find "$PREFIX" -name vexolan-graphics.so)
+[ -n "$module" ] || fail "the graphical module is not installed"
+HERE=$(cd "$(dirname "$0")" && pwd)
+if command -v Xvfb >/dev/null; then
+    "$HERE/with_xvfb.sh" env PM_DISPLAY=sdl SDL_AUDIODRIVER=dummy PM_BENCH_FIRST_FRAME=1 "$PREFIX/bin/vexolan" \
+        || fail "the installed program opens no window"
+fi
+mv "$module" "$module.away"
+if command -v script >/dev/null; then
+    env TERM=xterm PM_DISPLAY=tty PM_BENCH_FIRST_FRAME=1 script -qec "$PREFIX/bin/vexolan" /dev/null </dev/null \
+        >/dev/null 2>&1 || fail "without the module the terminal does not start"
+fi
+if command -v Xvfb >/dev/null; then
+    rc=0
+    "$HERE/with_xvfb.sh" env PM_DISPLAY=sdl "$PREFIX/bin/vexolan" 2>"$ELSEWHERE/err" || rc=$?
+    [ "$rc" = 1 ] && [ "$(wc -l <"$ELSEWHERE/err")" = 1 ] && grep -q "graphical module" "$ELSEWHERE/err" \
+        || fail "without the module a window: exit $rc, $(cat "$ELSEWHERE/err")"
+fi
 echo ok

@@ -12,6 +12,7 @@
 #include "cell_surface.h"
 #include "font.h"
 #include "raster_surface.h"
+#include "system_font.h"
 
 namespace vx {
 namespace {

@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "headless_presenter.h"
 #include "raster_surface.h"
+#include "system_font.h"
 #include "test_font.h"
 
 namespace vxtest {
@@ -58,6 +59,7 @@ public:
         auto presenter = std::make_unique<vx::HeadlessPresenter>();
         presenter_ = presenter.get();
         device->presenter = std::move(presenter);
+        if (kind == Kind::Raster) device->systemFont = &vx::openSystemFont;
         vx::DesktopOptions options;
         options.device = std::move(device);
         if (kind == Kind::Cells)

@@ -11,6 +11,11 @@ int chooseScale(Size screen, Size usable, Size decorations) {
     return std::max(1, std::min(byWidth, byHeight));
 }
 
+Size fitScreen(Size screen, Size usable, Size decorations) {
+    return {std::max(1, std::min(screen.w, usable.w - decorations.w)),
+            std::max(1, std::min(screen.h, usable.h - decorations.h))};
+}
+
 void SdlLayout::placeIn(Size window) {
     window_ = window;
     Size want = windowSize();

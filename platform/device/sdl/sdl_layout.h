@@ -12,6 +12,9 @@ inline constexpr Size kHostDecorations{16, 48};
 // The largest whole-number scale at which `screen` plus the decorations fits `usable`, at least 1.
 int chooseScale(Size screen, Size usable, Size decorations = kHostDecorations);
 
+// `screen` cut down to what fits `usable` with the decorations at scale 1; unchanged if it fits.
+Size fitScreen(Size screen, Size usable, Size decorations = kHostDecorations);
+
 class SdlLayout {
 public:
     SdlLayout() = default;

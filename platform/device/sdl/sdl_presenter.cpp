@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "device_settings.h"
 #include "sdl_compose_locale.h"
+#include "sdl_display_loss.h"
 
 namespace vx {
 
@@ -38,12 +42,23 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
         error = "cannot open a window: no graphical display (DISPLAY or WAYLAND_DISPLAY)";
         return false;
     }
+    endProcessOnDisplayLoss();
+    Size screen = options.screen;
     int scale = options.scale;
-    if (scale <= 0) {
-        SDL_Rect usable;
-        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? chooseScale(options.screen, {usable.w, usable.h}) : 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        // A window larger than the display would put its title bar, and the way to move it,
+        // out of reach.
+        const Size fitted = fitScreen(screen, {usable.w, usable.h});
+        if (fitted != screen) {
+            warning_ = "PM_SCREEN " + std::to_string(screen.w) + "x" + std::to_string(screen.h) +
+                       " does not fit the display (" + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+                       "): the screen is " + std::to_string(fitted.w) + "x" + std::to_string(fitted.h);
+            screen = fitted;
+        }
+        if (scale <= 0) scale = chooseScale(screen, {usable.w, usable.h});
     }
-    layout_ = SdlLayout(options.screen, scale);
+    layout_ = SdlLayout(screen, scale);
     const Size size = layout_.windowSize();
     window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, 0));
     if (!window_) {
@@ -199,9 +214,10 @@ std::unique_ptr<Device> openSdlDevice(std::string& error) {
     options.screen = requestedScreenSize({640, 480});
     auto presenter = SdlPresenter::open(options, error);
     if (!presenter) return nullptr;
+    if (!presenter->warning().empty()) std::fprintf(stderr, "vexolan: %s\n", presenter->warning().c_str());
     auto device = std::make_unique<Device>();
     device->name = "sdl";
-    device->surface = std::make_unique<RasterSurface>(options.screen);
+    device->surface = std::make_unique<RasterSurface>(presenter->screen());
     device->presenter = std::move(presenter);
     return device;
 }

@@ -44,6 +44,10 @@ public:
     void restore() override;
 
     int scale() const { return layout_.scale(); }
+    // The screen shown: the one asked for, or less where that does not fit the host display.
+    Size screen() const { return layout_.screen(); }
+    // One line when the screen asked for had to be cut down; empty otherwise.
+    const std::string& warning() const { return warning_; }
     SDL_Window* window() const { return window_.get(); }
 
 private:
@@ -68,10 +72,12 @@ private:
     bool needsFullUpload_ = true;
     std::vector<SDL_Rect> updateRects_;
     std::string title_;
+    std::string warning_;
 };
 
-// The device the factory opens for "sdl": a RasterSurface of PM_SCREEN's size (640x480 unless
-// asked otherwise) shown by an SdlPresenter.
+// The device the graphical module opens for "sdl": a RasterSurface of PM_SCREEN's size (640x480
+// unless asked otherwise, and never more than the host display holds) shown by an SdlPresenter.
+// A screen cut down to fit is said on stderr in one line.
 std::unique_ptr<Device> openSdlDevice(std::string& error);
 
 }  // namespace vx

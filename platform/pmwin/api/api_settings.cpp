@@ -6,7 +6,7 @@
 #include "device_settings.h"
 #include "device_values.h"
 #include "drive_map.h"
-#include "font_setting.h"
+#include "graphics_module.h"
 #include "pmwin.h"
 #include "sys_values.h"
 

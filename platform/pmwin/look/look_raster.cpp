@@ -89,8 +89,10 @@ IconicFrame RasterLook::iconicFrame(Size icon, const FontInfo& font) const {
     return {{8, 8}, {std::max(icon.w + 24, 72), icon.h + font.maxBaselineExt + 2}};
 }
 
-std::unique_ptr<Font> RasterLook::openSystemFont(Size screen, std::string& error) const {
-    return vx::openSystemFont(screen.h, error);
+// Raster devices bring their system font (Device::systemFont); a device without one has none.
+std::unique_ptr<Font> RasterLook::openSystemFont(Size, std::string& error) const {
+    error = "the device has no system font for pixels";
+    return nullptr;
 }
 
 std::span<const SysValueDefault> RasterLook::sysValueDefaults() const { return rasterSysValues(); }

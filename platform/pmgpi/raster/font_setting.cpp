@@ -6,7 +6,7 @@
 
 namespace vx {
 
-std::string fontSettingError() {
+std::string faceSettingError() {
     const char* request = std::getenv("PM_FONT");
     if (request == nullptr || *request == 0) return {};
     FT_Library rawLibrary = nullptr;

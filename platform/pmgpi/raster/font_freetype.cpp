@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdlib>
 
@@ -6,6 +7,7 @@
 #include "font_face_metrics.h"
 #include "font_face_open.h"
 #include "glyph_rasterizer.h"
+#include "system_font.h"
 
 namespace vx {
 
@@ -17,6 +19,30 @@ namespace {
 int systemFontPixelSize(int screenHeight) {
     return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
 }
+
+// Keeps its face open and renders each glyph the first time it is drawn: a start shows few
+// of the 256, and rendering them all cost a fifth of opening a window.
+class FreeTypeFont final : public AtlasFont {
+public:
+    FreeTypeFont(FontInfo info, GlyphAtlas atlas, FtLibrary library, FtFace face)
+        : AtlasFont(std::move(info), std::move(atlas)), library_(std::move(library)), face_(std::move(face)) {
+        for (unsigned char c = 'a'; c <= 'z'; ++c) rendered_.set(c);
+    }
+
+protected:
+    const GlyphBox& drawnGlyph(unsigned char c) const override {
+        if (!rendered_.test(c)) {
+            rendered_.set(c);
+            if (!isControlCharacter(c)) renderGlyph(face_.get(), c, atlasToFill());
+        }
+        return atlas().glyph(c);
+    }
+
+private:
+    FtLibrary library_;  // declared before the face, so that it goes after it
+    FtFace face_;
+    mutable std::bitset<256> rendered_;
+};
 
 }  // namespace
 
@@ -34,11 +60,10 @@ std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error) {
         error = std::string("font ") + (face->family_name ? face->family_name : "?") + " cannot be scaled";
         return nullptr;
     }
-    // Everything is rendered now; the face and FreeType are let go on return.
     GlyphAtlas atlas;
-    if (!renderCodePage850(face.get(), atlas, error)) return nullptr;
+    if (!loadCodePage850(face.get(), atlas, error)) return nullptr;
     FontInfo info = measureFace(face.get(), atlas);
-    return makeAtlasFont(std::move(info), std::move(atlas));
+    return std::make_unique<FreeTypeFont>(std::move(info), std::move(atlas), std::move(library), std::move(face));
 }
 
 }  // namespace vx

@@ -1,0 +1,115 @@
+#!/bin/sh
+# Where the host is not as expected: a display named but gone, no display, the graphical
+# module missing, the X server killed under the window, a screen larger than the display.
+# Runs an X server of its own, since one case kills it.
+set -eu
+VEXOLAN=${VEXOLAN:?path of the built program}
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+XVFB= APP=
+cleanup() {
+    [ -n "$APP" ] && kill -9 "$APP" 2>/dev/null || true
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() { echo "display edges: $*" >&2; exit 1; }
+cd "$WORK"
+
+mkfifo "$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+read -r number <"$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+LIVE=":$number"
+# No display number is this far from the one Xvfb chose and also in use.
+GONE=":$((number + 731))"
+
+# The program alone in a folder: no graphical module beside it nor in an install tree.
+mkdir -p "$WORK/hidden/bin"
+cp "$VEXOLAN" "$WORK/hidden/bin/vexolan"
+HIDDEN="$WORK/hidden/bin/vexolan"
+
+# refuses NAME PROGRAM TEXT ENV...: exit 1 with one line on stderr that holds TEXT.
+refuses() {
+    name=$1 program=$2 text=$3
+    shift 3
+    rc=0
+    env SDL_AUDIODRIVER=dummy WAYLAND_DISPLAY= "$@" "$program" </dev/null >"$WORK/out" 2>"$WORK/err" || rc=$?
+    [ "$rc" = 1 ] || fail "$name: exit $rc: $(cat "$WORK/err")"
+    [ "$(wc -l <"$WORK/err")" = 1 ] || fail "$name: not one line: $(cat "$WORK/err")"
+    grep -qF -- "$text" "$WORK/err" || fail "$name: $(cat "$WORK/err")"
+}
+refuses "window on a display that is gone" "$VEXOLAN" "display DISPLAY=$GONE does not answer" PM_DISPLAY=sdl DISPLAY=$GONE
+refuses "window without any display" "$VEXOLAN" "neither DISPLAY nor WAYLAND_DISPLAY" PM_DISPLAY=sdl DISPLAY=
+refuses "window without the module" "$HIDDEN" "graphical module vexolan-graphics.so is missing" PM_DISPLAY=sdl DISPLAY=$LIVE
+refuses "no terminal and a display that is gone" "$VEXOLAN" "no display" DISPLAY=$GONE
+refuses "no terminal, no module, a live display" "$HIDDEN" "graphical module vexolan-graphics.so is missing" DISPLAY=$LIVE
+
+# in_terminal NAME PROGRAM ENV...: starts in a pseudo-terminal, on the terminal device (its
+# screenshot is a text dump), and ends after its first frame.
+in_terminal() {
+    name=$1 program=$2
+    shift 2
+    rm -f "$WORK/shot"
+    rc=0
+    env TERM=xterm WAYLAND_DISPLAY= PM_BENCH_FIRST_FRAME=1 PM_SCREENSHOT="$WORK/shot" "$@" \
+        script -qec "$program" /dev/null </dev/null >"$WORK/out" 2>&1 || rc=$?
+    [ "$rc" = 0 ] || fail "$name: exit $rc: $(cat "$WORK/out")"
+    grep -q "Vexolan-\[untitled\]" "$WORK/shot" 2>/dev/null || fail "$name: no terminal screen"
+}
+in_terminal "display gone, terminal instead" "$VEXOLAN" DISPLAY=$GONE
+in_terminal "module missing, terminal instead" "$HIDDEN" DISPLAY=$LIVE
+in_terminal "module missing, terminal asked for" "$HIDDEN" PM_DISPLAY=tty DISPLAY=$LIVE
+
+# A terminal session maps none of the graphical libraries.
+rm -f "$WORK/shot" "$WORK/pid"
+env TERM=xterm DISPLAY= PM_SCREENSHOT="$WORK/shot" \
+    script -qec "echo \$\$ >'$WORK/pid'; exec '$VEXOLAN'" /dev/null </dev/null >/dev/null 2>&1 &
+SCRIPT=$!
+i=0
+until [ -s "$WORK/shot" ]; do
+    i=$((i + 1)); [ $i -gt 100 ] && fail "the terminal session shows nothing"
+    sleep 0.1
+done
+maps=$(grep -iE 'sdl2|libx11|freetype|fontconfig|libpng|vexolan-graphics' "/proc/$(cat "$WORK/pid")/maps" || true)
+kill "$(cat "$WORK/pid")" 2>/dev/null || true
+kill "$SCRIPT" 2>/dev/null || true
+[ -z "$maps" ] || fail "a terminal session maps graphical libraries: $maps"
+
+# start_window ENV...: the window on the live display, showing its first frame.
+start_window() {
+    rm -f "$WORK/screen.png"
+    env PM_DISPLAY=sdl DISPLAY=$LIVE SDL_AUDIODRIVER=dummy PM_SCREENSHOT="$WORK/screen.png" "$@" \
+        "$VEXOLAN" </dev/null >"$WORK/out" 2>"$WORK/err" &
+    APP=$!
+    i=0
+    until [ -s "$WORK/screen.png" ]; do
+        i=$((i + 1)); [ $i -gt 100 ] && fail "no window: $(cat "$WORK/err")"
+        sleep 0.1
+    done
+}
+
+# A screen larger than the display is cut to what fits, with one line saying so.
+start_window PM_SCREEN=2000x1000 PM_BENCH_FIRST_FRAME=1
+wait "$APP" || fail "the cut-down screen did not start: $(cat "$WORK/err")"
+APP=
+grep -qF "PM_SCREEN 2000x1000 does not fit the display (1024x768)" "$WORK/err" || fail "no warning: $(cat "$WORK/err")"
+size=$(/usr/bin/python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$WORK/screen.png")
+[ "$size" = 1008x720 ] || fail "screen $size on a 1024x768 display"
+
+# The X server killed under the window: the program ends at once, saying so, with exit 1.
+start_window
+kill "$XVFB"
+wait "$XVFB" 2>/dev/null || true
+XVFB=
+i=0
+while kill -0 "$APP" 2>/dev/null; do
+    i=$((i + 1)); [ $i -gt 30 ] && fail "still running 3 s after the X server went away"
+    sleep 0.1
+done
+rc=0
+wait "$APP" || rc=$?
+APP=
+[ "$rc" = 1 ] || fail "exit $rc after the X server went away"
+[ "$(wc -l <"$WORK/err")" = 1 ] && grep -qF "X display was lost" "$WORK/err" || fail "on losing X: $(cat "$WORK/err")"
+echo ok
