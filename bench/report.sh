@@ -55,8 +55,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "| window start to first frame, instructions | SDL2 window alone, LC_ALL=C | $(echo "$(field "$WORK/sdl" '^vexolan' 2) / $(field "$WORK/sdl" 'LC_ALL=C' 4)" | bc -l | xargs printf %.2f) |"
     echo "| window start to first frame, time | SDL2 window alone | $(field "$WORK/sdl" '^ratio' 5) |"
     echo "| terminal start to first frame, instructions | curses table | $(field "$WORK/tty" '^ratio' 2) |"
-    echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 3) |"
-    echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 4) |"
+    echo "| terminal start to first frame, instructions from main on | curses table | $(field "$WORK/tty" '^ratio' 3) |"
+    echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 4) |"
+    echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 5) |"
     echo "| terminal line step, bytes | \`less\` line step | $(last "$WORK/scroll_bench" 'less line step') |"
     echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
     echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
@@ -75,7 +76,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "## Start to first frame in a terminal"
     echo
     echo "\`bench/tty_first_frame.py vexolan tty_floor\`: the program and a curses program that draws a"
-    echo "bordered table of 48 rows, each in an 80x25 pseudo-terminal, ended at its first frame."
+    echo "bordered table of 48 rows, each in an 80x25 pseudo-terminal, ended at its first frame. The"
+    echo "instructions before main are the dynamic loader's, binding the libraries each one links."
     echo
     echo '```'
     cat "$WORK/tty"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of the program in a terminal against the floor (a curses program that draws a
 bordered table of the 48 values once): instructions to the first frame (callgrind, repeatable),
+those of them from main on (the rest is the dynamic loader's work on the libraries linked in),
 wall time to the first frame (median of several runs) and the bytes the terminal receives.
 Each runs in an 80x25 pseudo-terminal of its own.
     tty_first_frame.py VEXOLAN TTY_FLOOR [RUNS]"""
@@ -39,10 +40,11 @@ def run_in_pty(argv, env):
     return status, received, elapsed
 
 
-def instructions(argv, env):
+def instructions(argv, env, options=()):
     with tempfile.TemporaryDirectory() as work:
         log = os.path.join(work, "cg.log")
-        command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log] + argv
+        command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log]
+        command += list(options) + argv
         status, _, _ = run_in_pty(command, env)
         with open(log) as f:
             found = re.search(r"Collected : (\d+)", f.read())
@@ -63,12 +65,13 @@ def main():
         if status != 0:
             sys.exit("tty_first_frame: %s ended with status %d" % (path, status))
         times = [run_in_pty([path], env)[2] * 1000 for _ in range(runs)]
-        figures[name] = (instructions([path], env), statistics.median(times), received)
+        from_main = instructions([path], env, ["--toggle-collect=main"])
+        figures[name] = (instructions([path], env), from_main, statistics.median(times), received)
     f, v = figures["floor"], figures["vexolan"]
-    print("%-22s %16s %14s %14s" % ("to the first frame", "instructions", "time (ms)", "bytes"))
-    print("%-22s %16d %14.1f %14d" % ("floor (curses table)", f[0], f[1], f[2]))
-    print("%-22s %16d %14.1f %14d" % ("vexolan", v[0], v[1], v[2]))
-    print("%-22s %16.2f %14.2f %14.2f" % ("ratio", v[0] / f[0], v[1] / f[1], v[2] / f[2]))
+    print("%-22s %14s %14s %12s %10s" % ("to the first frame", "instructions", "from main", "time (ms)", "bytes"))
+    print("%-22s %14d %14d %12.1f %10d" % ("floor (curses table)", *f))
+    print("%-22s %14d %14d %12.1f %10d" % ("vexolan", *v))
+    print("%-22s %14.2f %14.2f %12.2f %10.2f" % ("ratio", *(a / b for a, b in zip(v, f))))
 
 
 if __name__ == "__main__":
