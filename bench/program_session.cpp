@@ -7,6 +7,7 @@
 #include "headless_presenter.h"
 #include "raster_surface.h"
 #include "shell.h"
+#include "test_font.h"
 #include "vexolan.h"
 
 namespace bench {

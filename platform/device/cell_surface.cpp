@@ -2,24 +2,6 @@
 
 namespace vx {
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 void CellSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     cells_.assign(std::size_t(size_.w) * size_.h, Cell{});
@@ -78,6 +60,19 @@ std::string CellSurface::rowText(int y) const {
     if (y < 0 || y >= size_.h) return s;
     for (int x = 0; x < size_.w; ++x) appendUtf8(s, at(x, y).ch);
     return s;
+}
+
+void CellSurface::putCell(Point at, char32_t ch, Rgb fg, Rgb bg) {
+    if (!bounds().contains(at.x, at.y)) return;
+    fill({at.x, at.y, at.x + 1, at.y + 1}, bg);
+    put(at.x, at.y, ch, fg);
+}
+
+void CellSurface::underlineCell(Point at) {
+    if (!bounds().contains(at.x, at.y)) return;
+    Cell c = this->at(at.x, at.y);
+    put(at.x, at.y, c.ch, c.fg, true);
+    damage({at.x, at.y, at.x + 1, at.y + 1});
 }
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cp850.h"
 #include "surface.h"
 
 namespace vx {
@@ -27,6 +28,8 @@ public:
     void move(const Rect& src, int dx, int dy) override;
     std::unique_ptr<Surface> copy(const Rect& r) const override;
     void paste(const Surface& from, Point at, const Rect& clip) override;
+    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg) override;
+    void underlineCell(Point at) override;
 
     const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
     // Writes a character in the given colour over the cell's background. Runs of text
@@ -38,8 +41,5 @@ public:
 private:
     std::vector<Cell> cells_;
 };
-
-// UTF-8 encoding of one code point, appended to `out`.
-void appendUtf8(std::string& out, char32_t ch);
 
 }  // namespace vx

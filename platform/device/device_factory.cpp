@@ -4,19 +4,19 @@
 
 #include "cell_surface.h"
 #include "device.h"
+#include "device_settings.h"
 #include "headless_presenter.h"
 #include "raster_surface.h"
 #include "sdl_presenter.h"
+#include "session_hooks.h"
 #include "tty_presenter.h"
 
 namespace vx {
 
 Size requestedScreenSize(Size fallback) {
     const char* s = std::getenv("PM_SCREEN");
-    int w = 0, h = 0;
-    if (s && std::sscanf(s, "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 8192 && h <= 8192)
-        return {w, h};
-    return fallback;
+    std::optional<Size> size = s ? parseScreenSize(s) : std::nullopt;
+    return size ? *size : fallback;
 }
 
 namespace {
@@ -61,6 +61,12 @@ DeviceResult openDevice(const std::string& requested) {
         result.device = openSdlDevice(result.error);
     } else {
         result.error = "unknown PM_DISPLAY device '" + name + "' (sdl, tty, headless)";
+    }
+    if (result.device) {
+        SessionHooks hooks = sessionHooksFromEnvironment();
+        if (hooks.any())
+            result.device->presenter =
+                std::make_unique<HookedPresenter>(std::move(result.device->presenter), std::move(hooks));
     }
     return result;
 }

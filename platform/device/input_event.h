@@ -30,7 +30,8 @@ struct InputEvent {
         Wheel,         // pos, wheel (> 0 away from the user), mods
         Resize,        // size: the screen now has this size
         CloseRequest,  // the user or the host asks the session to end
-        Hangup,        // no one is left to ask: the session must end now
+        Hangup,        // no one is left to ask: the session must end now, as a hung-up one does
+        Finished,      // the device did what the session was started for: it ends, successfully
         FocusLost,     // the host took the keyboard away
     };
     Type type = Type::None;

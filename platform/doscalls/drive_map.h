@@ -16,4 +16,8 @@ struct DriveMapping {
 // skipped. Without any usable entry, C: is `workingDir`.
 std::vector<DriveMapping> parseDriveMap(std::string_view text, const std::string& workingDir);
 
+// The first entry parseDriveMap would skip, as one line that says what is allowed; empty when
+// every entry is usable. Empty entries (";;", a trailing ';') are allowed.
+std::string driveMapError(std::string_view text);
+
 }  // namespace vx

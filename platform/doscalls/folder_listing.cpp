@@ -36,7 +36,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::string& hostDir, c
     std::vector<FolderEntry> entries;
     while (const dirent* d = ::readdir(dir.get())) {
         std::string_view name = d->d_name;
-        if (name == "." || name == "..") continue;
+        // A save's temporary file is no file of the folder's, even while a killed save leaves it.
+        if (name == "." || name == ".." || isSaveTemporary(name)) continue;
         FolderEntry e;
         e.hostName = name;
         e.hostPath = joinHost(hostDir, name);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -24,6 +25,17 @@ std::string joinHost(const std::string& dir, std::string_view name) {
     if (out.empty() || out.back() != '/') out.push_back('/');
     out.append(name);
     return out;
+}
+
+bool isSaveTemporary(std::string_view name) {
+    if (name.substr(0, kSaveTemporaryPrefix.size()) != kSaveTemporaryPrefix) return false;
+    name.remove_prefix(kSaveTemporaryPrefix.size());
+    std::size_t digits = 0;
+    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+    if (digits == 0 || digits + 7 != name.size() || name[digits] != '-') return false;
+    for (char c : name.substr(digits + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 bool hostWritable(const std::string& path, const struct stat& info) {

@@ -16,6 +16,11 @@ bool insideRoot(std::string_view path, std::string_view root);
 
 std::string joinHost(const std::string& dir, std::string_view name);
 
+// Whether a host name is one a save gives its temporary file: ".vx-save-", the saving
+// process's id, "-" and six letters or digits. Listings leave such files out.
+bool isSaveTemporary(std::string_view hostName);
+inline constexpr std::string_view kSaveTemporaryPrefix = ".vx-save-";
+
 // Whether we may change the file. Root may write anything, so for root a file without any
 // write permission counts as read-only, as it does for everyone else.
 bool hostWritable(const std::string& path, const struct stat& info);

@@ -112,4 +112,11 @@ USHORT KernelServices::currentDir(USHORT drive, std::string& path) const {
     return NO_ERROR;
 }
 
+// A process has one kernel. It is made on first use, so that the environment it reads is
+// the one the process runs with; tests call kernel().reset() after changing PM_DRIVES.
+KernelServices& kernel() {
+    static KernelServices instance;
+    return instance;
+}
+
 }  // namespace vx

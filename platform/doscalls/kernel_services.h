@@ -39,6 +39,11 @@ public:
     // The folder named by the first `dirParts` parts of `path`.
     USHORT locate(const DosPath& path, size_t dirParts, DosPlace& place) const;
 
+    // The DOS path of a host file, given absolute or from the working folder, through the
+    // drive with the deepest root that holds it. A file outside every drive makes its folder
+    // the first free drive from C: on, until the next reset.
+    USHORT dosPathOf(std::string_view hostPath, std::string& dosPath);
+
     SearchTable& searches() { return searches_; }
     OpenFiles& files() { return files_; }
 

@@ -16,18 +16,20 @@
 
 namespace {
 
-enum class Mode { Read, Write, Invalid };
+enum class Mode { Read, ReadBinary, Write, Invalid };
 
 Mode modeOf(PCSZ mode) {
     if (mode == nullptr) return Mode::Invalid;
     std::string_view m = mode;
     if (m == "r" || m == "rt") return Mode::Read;
+    if (m == "rb") return Mode::ReadBinary;
     if (m == "w" || m == "wt") return Mode::Write;
     return Mode::Invalid;
 }
 
-// Where a DOS file name leads: the host path, and whether the folder holds it already.
-bool locateFile(PCSZ dosPath, std::string& hostPath, bool& listed) {
+// Where a DOS file name leads: the drive's folder, the host path, and whether the folder
+// holds it already.
+bool locateFile(PCSZ dosPath, std::string& root, std::string& hostPath, bool& listed) {
     vx::DosPath path = vx::parseDosPath(dosPath);
     if (path.parts.empty() || path.trailingSeparator) return false;
     std::optional<std::string> name = vx::canonicalDosName(path.parts.back());
@@ -38,17 +40,9 @@ bool locateFile(PCSZ dosPath, std::string& hostPath, bool& listed) {
     if (!entries) return false;
     const vx::FolderEntry* e = vx::findEntry(*entries, *name);
     listed = e != nullptr;
+    root = place.root;
     hostPath = listed ? vx::joinHost(place.host, e->hostName) : vx::joinHost(place.host, vx::cp850ToUtf8(*name));
     return true;
-}
-
-std::unique_ptr<vx::TextReader> openForReading(const std::string& hostPath) {
-    // Non-blocking, so that a pipe on the host cannot hang the program before it is refused.
-    vx::UniqueFd fd(::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    return std::make_unique<vx::TextReader>(std::move(fd));
 }
 
 }  // namespace
@@ -57,15 +51,16 @@ extern "C" {
 
 DOSFILE* dos_fopen(PCSZ pszDosPath, PCSZ pszMode) {
     Mode mode = modeOf(pszMode);
-    std::string hostPath;
+    std::string root, hostPath;
     bool listed = false;
-    if (pszDosPath == nullptr || mode == Mode::Invalid || !locateFile(pszDosPath, hostPath, listed)) return nullptr;
+    if (pszDosPath == nullptr || mode == Mode::Invalid || !locateFile(pszDosPath, root, hostPath, listed))
+        return nullptr;
     auto file = std::make_unique<DOSFILE>();
-    if (mode == Mode::Read) {
-        if (listed) file->reader = openForReading(hostPath);
+    if (mode != Mode::Write) {
+        if (listed) file->reader = vx::TextReader::open(root, hostPath, mode == Mode::ReadBinary);
         if (!file->reader) return nullptr;
     } else {
-        file->writer = vx::TextWriter::open(hostPath, listed);
+        file->writer = vx::TextWriter::open(root, hostPath, listed);
         if (!file->writer) return nullptr;
     }
     return vx::kernel().files().add(std::move(file));

@@ -1,6 +1,12 @@
 #include "text_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <optional>
+
+#include "open_beneath.h"
 
 namespace vx {
 
@@ -9,6 +15,19 @@ namespace {
 constexpr int kCtrlZ = 0x1A;
 
 }  // namespace
+
+std::unique_ptr<TextReader> TextReader::open(const std::string& root, const std::string& path, bool binary) {
+    std::optional<std::string> rel = relativeToRoot(path, root);
+    if (!rel) return nullptr;
+    UniqueFd rootFd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!rootFd.valid()) return nullptr;
+    // Non-blocking, so that a pipe on the host cannot hang the program before it is refused.
+    UniqueFd fd = openBeneath(rootFd.get(), root, *rel, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return std::make_unique<TextReader>(std::move(fd), binary);
+}
 
 bool TextReader::fill() {
     if (ended_) return false;
@@ -38,6 +57,7 @@ int TextReader::nextByte() {
 
 int TextReader::nextChar() {
     int b = nextByte();
+    if (binary_) return b;
     if (b == kCtrlZ) {
         ended_ = true;
         pos_ = len_;

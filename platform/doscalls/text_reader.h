@@ -1,6 +1,9 @@
 #pragma once
 // Reads a host file in text mode: CR LF becomes LF, a lone CR stays, Ctrl-Z ends the file.
+// In binary mode every byte is read as it is.
 #include <array>
+#include <memory>
+#include <string>
 
 #include "unique_fd.h"
 
@@ -8,7 +11,11 @@ namespace vx {
 
 class TextReader {
 public:
-    explicit TextReader(UniqueFd fd) : fd_(std::move(fd)) {}
+    explicit TextReader(UniqueFd fd, bool binary = false) : fd_(std::move(fd)), binary_(binary) {}
+
+    // The plain file at `path`, inside `root` (the drive's canonical folder), opened beneath
+    // it so that no link swapped in can lead out; null for anything else.
+    static std::unique_ptr<TextReader> open(const std::string& root, const std::string& path, bool binary = false);
 
     // As fgets: at most n - 1 characters, stopping after a line feed; null when none was read.
     // A read error ends the file.
@@ -21,6 +28,7 @@ private:
     bool fill();
 
     UniqueFd fd_;
+    bool binary_ = false;
     std::array<unsigned char, 4096> buf_{};
     size_t pos_ = 0;
     size_t len_ = 0;

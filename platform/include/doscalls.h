@@ -83,6 +83,15 @@ USHORT DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, USHORT usAttribute, PFILEFIND
 USHORT DosFindNext(HDIR hdir, PFILEFINDBUF pfindbuf, USHORT cbBuf, PUSHORT pcSearch);
 USHORT DosFindClose(HDIR hdir);
 
+/* Platform extension: the DOS path of a host file named from outside the program (its command
+   line), given absolute or from the folder the program started in. The path goes through the
+   drive with the deepest folder that holds the file; a file outside every drive makes its
+   folder the first free drive from C: on, for the rest of the run. *pcbDosPath is the size of
+   the buffer; when the path does not fit, ERROR_BUFFER_OVERFLOW and the size it needs.
+   ERROR_PATH_NOT_FOUND when the folder does not exist, ERROR_FILE_NOT_FOUND when a missing
+   file's name is no DOS name, ERROR_INVALID_DRIVE when every letter is taken. */
+USHORT VxQueryDosPath(PCSZ pszHostPath, PBYTE pszDosPath, PUSHORT pcbDosPath);
+
 #ifdef __cplusplus
 }
 #endif

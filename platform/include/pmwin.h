@@ -617,6 +617,18 @@ BOOL WinAlarm(HWND hwndDesktop, USHORT rgfType);
 LONG WinQuerySysValue(HWND hwndDesktop, SHORT iSysValue);
 BOOL WinSetSysValue(HWND hwndDesktop, SHORT iSysValue, LONG lValue);
 
+/* Platform extension: the range in which WinSetSysValue accepts a value on a desktop of the
+   given kind, answered from the rules such a desktop starts with, without starting one.
+   FALSE for a read-only or unknown value. */
+#define VXDEV_CELLS 1  /* the terminal: one cell is one unit */
+#define VXDEV_PIXELS 2 /* a graphical window: pixels */
+BOOL VxQuerySysValueRange(USHORT usDeviceKind, SHORT iSysValue, PLONG plMin, PLONG plMax);
+
+/* Platform extension: checks the settings that WinInitialize reads (PM_DISPLAY, PM_SCREEN,
+   PM_FONT, PM_DRIVES) without starting anything. FALSE when one is bad: pszError then holds
+   one line that names it, its value and what is allowed. */
+BOOL VxCheckSettings(PSZ pszError, USHORT cbError);
+
 #ifdef __cplusplus
 }
 #endif

@@ -56,9 +56,6 @@ public:
 
 // One cell per character: the only font a cell surface has.
 std::unique_ptr<Font> makeCellFont();
-// A raster font with fixed, round metrics (average width 7, em increment 10, row height 16,
-// descender 4) whose glyphs are solid blocks: for tests that probe pixels.
-std::unique_ptr<Font> makeTestFont();
 // The proportional system font for a raster screen of the given height: the face PM_FONT
 // names, else DejaVu Sans. Null with a one-line reason in `error` when no face can be loaded.
 std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error);

@@ -1,5 +1,9 @@
 #include "font_face_open.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <string_view>
 
@@ -27,9 +31,27 @@ bool looksLikeFile(std::string_view request) {
     return false;
 }
 
+struct OpenFile {
+    int fd;
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// FreeType opens what it is given and waits on a FIFO for a writer that never comes: only a
+// plain file is handed on, by the descriptor that was checked, so that nothing can take its
+// place in between.
 FtFace openScalable(FT_Library library, const FaceFile& file) {
+    OpenFile fd{::open(file.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    struct stat info {};
+    if (fd.fd < 0 || ::fstat(fd.fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    const std::string checked = "/proc/self/fd/" + std::to_string(fd.fd);
+    struct stat again {};
+    // Without /proc the name is all there is; it was a plain file a moment ago.
+    const bool viaFd =
+        ::stat(checked.c_str(), &again) == 0 && again.st_ino == info.st_ino && again.st_dev == info.st_dev;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) return {};
+    if (FT_New_Face(library, viaFd ? checked.c_str() : file.path.c_str(), file.index, &face) != 0) return {};
     FtFace owner{face};
     if (!FT_IS_SCALABLE(face)) return {};
     return owner;
@@ -45,14 +67,15 @@ FtFace openDefault(FT_Library library) {
 
 }  // namespace
 
+FtFace openRequestedFace(FT_Library library, const std::string& request) {
+    if (looksLikeFile(request)) return openScalable(library, {request, 0});
+    if (auto match = fontconfigMatch(request, true)) return openScalable(library, *match);
+    return {};
+}
+
 FtFace openSystemFace(FT_Library library, const std::string& request, std::string& error) {
-    if (!request.empty()) {
-        if (looksLikeFile(request)) {
-            if (FtFace face = openScalable(library, {request, 0})) return face;
-        } else if (auto match = fontconfigMatch(request, true)) {
-            if (FtFace face = openScalable(library, *match)) return face;
-        }
-    }
+    if (!request.empty())
+        if (FtFace face = openRequestedFace(library, request)) return face;
     if (FtFace face = openDefault(library)) return face;
     error = std::string("no usable font: cannot open ") + kDefaultFaceFile + " and fontconfig offers no scalable face";
     return {};

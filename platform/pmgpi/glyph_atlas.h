@@ -2,6 +2,7 @@
 // The glyphs of the 256 code page 850 characters, rendered once into one coverage buffer
 // so that drawing text only reads memory.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +21,16 @@ class GlyphAtlas {
 public:
     // Copies a coverage bitmap into the atlas and returns where it starts; several glyphs
     // may share one bitmap.
-    std::size_t addBitmap(const std::uint8_t* rows, int width, int height, int pitch);
+    std::size_t addBitmap(const std::uint8_t* rows, int width, int height, int pitch) {
+        std::size_t start = coverage_.size();
+        if (width <= 0 || height <= 0) return start;
+        coverage_.reserve(start + std::size_t(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = rows + std::ptrdiff_t(y) * pitch;
+            coverage_.insert(coverage_.end(), row, row + width);
+        }
+        return start;
+    }
     void setGlyph(unsigned char c, const GlyphBox& box) { glyphs_[c] = box; }
 
     const GlyphBox& glyph(unsigned char c) const { return glyphs_[c]; }

@@ -36,8 +36,7 @@ public:
     Rgb resolve(LONG colour) const;
     // Window rectangle (exclusive right and top) to a screen rectangle.
     Rect toScreen(const RECTL& r) const {
-        return {frame_.x0 + int(r.xLeft), frame_.y1 - int(r.yTop), frame_.x0 + int(r.xRight),
-                frame_.y1 - int(r.yBottom)};
+        return apiToSurface(frame_, Rect{int(r.xLeft), int(r.yBottom), int(r.xRight), int(r.yTop)});
     }
 
     void fill(const Rect& screenRect, Rgb colour);

@@ -30,7 +30,7 @@ bool frameTranslateAccel(Desktop& d, HWND frame, QMSG& msg) {
     for (const AccelEntry& a : fd->accels) {
         if (!matches(a, fs, ch, vk)) continue;
         USHORT target = (a.fs & AF_SYSCOMMAND) ? WM_SYSCOMMAND : (a.fs & AF_HELP) ? WM_HELP : WM_COMMAND;
-        HWND to = target == WM_SYSCOMMAND ? frame : WinWindowFromID(frame, FID_CLIENT);
+        HWND to = target == WM_SYSCOMMAND ? frame : d.childWithId(frame, FID_CLIENT);
         d.post(to ? to : frame, target, MPFROMSHORT(a.cmd), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
         return true;
     }
@@ -59,12 +59,12 @@ bool Desktop::translateAccelerator(QMSG& msg) {
         return true;
     }
     if (frameTranslateAccel(*this, frame, msg)) return true;
-    HWND menu = WinWindowFromID(frame, FID_MENU);
+    HWND menu = childWithId(frame, FID_MENU);
     if (menu && (fs & KC_VIRTUALKEY) && mods == 0 && vk == VK_F10) return menuBarKey(*this, menu, 0);
     if (menu && (fs & KC_VIRTUALKEY) && vk == VK_ALT && mods == KC_ALT) return menuBarKey(*this, menu, 0);
     if (menu && mods == KC_ALT && (fs & KC_CHAR) && ch > ' ' && menuBarKey(*this, menu, ch)) return true;
     if ((fs & KC_VIRTUALKEY) && vk == VK_F1 && mods == 0 && fd) {
-        HWND client = WinWindowFromID(frame, FID_CLIENT);
+        HWND client = childWithId(frame, FID_CLIENT);
         post(client ? client : frame, WM_HELP, MPFROMSHORT(0), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
         return true;
     }

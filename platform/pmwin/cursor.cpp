@@ -27,9 +27,8 @@ bool TextCursor::create(Desktop& d, HWND hwnd, int x, int y, int cx, int cy) {
     if (!d.find(timerWindow_))
         timerWindow_ = d.createWindow(HWND_DESKTOP, "#cursortimer", "", 0, 0, 0, 0, 0, 0, HWND_BOTTOM, 0, nullptr);
     hwnd_ = hwnd;
-    // The window's own coordinates (origin bottom left) turned to top-left ones.
     int width = cx > 0 ? cx : int(d.sysValues().get(SV_CXBORDER));
-    rect_ = {x, w->cy - y - cy, x + width, w->cy - y};
+    rect_ = apiToSurface(w->bounds(), Rect::fromSize(x, y, width, cy));
     hideCount_ = 1;
     on_ = false;
     hiddenForPaint_ = false;
@@ -65,7 +64,7 @@ bool TextCursor::move(Desktop& d, int x, int y) {
     bool wasOn = on_;
     if (wasOn) toggle(d);
     int cx = rect_.width(), cy = rect_.height();
-    rect_ = {x, w->cy - y - cy, x + cx, w->cy - y};
+    rect_ = apiToSurface(w->bounds(), Rect::fromSize(x, y, cx, cy));
     if (wasOn) toggle(d);
     return true;
 }

@@ -23,6 +23,9 @@ extern "C" MRESULT EXPENTRY WinDefWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, 
             if (w->parent && w->parent != HWND_DESKTOP) return d->send(w->parent, msg, mp1, mp2);
             return 0;
         case WM_HELP:
+            // Help goes up the owners; a frame hands it to its client, so a client that leaves
+            // it alone ends it here rather than giving it back to the frame.
+            if (w->id == FID_CLIENT && w->owner == w->parent) return 0;
             if (w->owner) return d->send(w->owner, msg, mp1, mp2);
             return 0;
         case WM_TRANSLATEACCEL:

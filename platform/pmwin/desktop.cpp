@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "cell_surface.h"
 #include "cp850.h"
 #include "system_classes.h"
 
@@ -16,9 +15,9 @@ std::unique_ptr<Desktop>& theDesktop() {
     return desktop;
 }
 
-std::unique_ptr<Font> systemFontFor(const Surface& s, std::string& error) {
-    if (s.kind() == Surface::Kind::Cells) return makeCellFont();
-    return openSystemFont(s.size().h, error);
+// The one place that asks which kind of device this is.
+std::unique_ptr<Look> lookFor(const Surface& s) {
+    return s.kind() == Surface::Kind::Cells ? makeCellLook() : makeRasterLook();
 }
 
 }  // namespace
@@ -34,12 +33,14 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
         }
         options.device = std::move(r.device);
     }
+    std::unique_ptr<Look> look = lookFor(*options.device->surface);
     if (!options.font) {
-        options.font = systemFontFor(*options.device->surface, error);
+        options.font = look->openSystemFont(options.device->surface->size(), error);
         if (!options.font) return false;
     }
-    theDesktop() =
-        std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(options.clock));
+    theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(look),
+                                             std::move(options.clock));
+    attachSpaceDirectory(theDesktop().get());
     return true;
 }
 
@@ -48,6 +49,7 @@ void Desktop::close() {
     // Windows go first, while their procedures can still reach the desktop.
     theDesktop()->destroyAllWindows();
     theDesktop()->presenter().restore();
+    attachSpaceDirectory(nullptr);
     theDesktop().reset();
 }
 
@@ -58,14 +60,15 @@ void Desktop::destroyAllWindows() {
 
 Desktop* Desktop::get() { return theDesktop().get(); }
 
-Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Clock> clock)
+Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Look> look,
+                 std::unique_ptr<Clock> clock)
     : device_(std::move(device)),
       font_(std::move(font)),
+      look_(std::move(look)),
       clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
       start_(clock_->now()) {
-    look_ = cells() ? makeCellLook() : makeRasterLook();
     Size sz = surface().size();
-    sysValues_.reset(cells() ? SysValues::Kind::Cells : SysValues::Kind::Raster, sz.w, sz.h);
+    sysValues_.reset(look_->sysValueDefaults(), sz.w, sz.h);
 
     auto desk = std::make_unique<Window>();
     desk->hwnd = HWND_DESKTOP;
@@ -76,8 +79,6 @@ Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std
     desk->update.add({0, 0, sz.w, sz.h});
     windows_.addFixed(HWND_DESKTOP, std::move(desk));
     registerSystemClasses(*this);
-    if (const char* shot = std::getenv("PM_SCREENSHOT")) screenshotPath_ = shot;
-    if (const char* bench = std::getenv("PM_BENCH_FIRST_FRAME")) exitAfterFirstFrame_ = *bench == '1';
 }
 
 Desktop::~Desktop() = default;
@@ -117,6 +118,27 @@ void Desktop::setHostTitle(const std::string& cp850) {
     std::string utf8;
     for (unsigned char c : cp850) appendUtf8(utf8, cp850ToUnicode(c));
     presenter().setTitle(utf8);
+}
+
+// A system value that changed takes effect where the window system uses it.
+void Desktop::sysValueChanged(SHORT id) {
+    switch (id) {
+        case SV_CXSIZEBORDER: case SV_CYSIZEBORDER: case SV_CXBORDER: case SV_CYBORDER:
+        case SV_CXDLGFRAME: case SV_CYDLGFRAME: case SV_CXVSCROLL: case SV_CYHSCROLL:
+        case SV_CYVSCROLLARROW: case SV_CXHSCROLLARROW: case SV_CYVSLIDER: case SV_CXHSLIDER:
+        case SV_CYTITLEBAR: case SV_CXMINMAXBUTTON: case SV_CYMINMAXBUTTON: case SV_CYMENU: {
+            // Frames lay themselves out again; their clients hear of it through WM_SIZE.
+            std::vector<HWND> tops = desktopWindow().children;
+            for (HWND h : tops) send(h, WM_SYSVALUECHANGED, MPFROMSHORT(id), 0);
+            break;
+        }
+        case SV_CURSORRATE:
+            cursor_.rateChanged(*this);
+            break;
+        default:
+            // The others are read where they are used: mouse, scroll bar repeat and alarms.
+            break;
+    }
 }
 
 }  // namespace vx

@@ -15,6 +15,7 @@
 #include "handle_table.h"
 #include "look.h"
 #include "presentation_space.h"
+#include "space_directory.h"
 #include "sys_values.h"
 #include "window.h"
 
@@ -49,7 +50,7 @@ struct DesktopOptions {
     std::unique_ptr<Clock> clock;    // null: the host's steady clock
 };
 
-class Desktop {
+class Desktop final : public SpaceDirectory {
 public:
     // Opens the process's desktop; false with a one-line reason when no device works.
     static bool open(DesktopOptions options, std::string& error);
@@ -57,7 +58,8 @@ public:
     static Desktop* get();
     void destroyAllWindows();
 
-    Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Clock> clock = nullptr);
+    Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std::unique_ptr<Look> look,
+            std::unique_ptr<Clock> clock = nullptr);
     ~Desktop();
 
     Device& device() { return *device_; }
@@ -67,7 +69,6 @@ public:
     const Look& look() const { return *look_; }
     SysValues& sysValues() { return sysValues_; }
     TextCursor& cursor() { return cursor_; }
-    bool cells() const { return device_->surface->kind() == Surface::Kind::Cells; }
     DesktopStats& stats() { return stats_; }
 
     // Windows (window_tree.cpp)
@@ -86,6 +87,9 @@ public:
     bool setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy, USHORT fs);
     bool isDescendant(HWND h, HWND ancestor) const;
     HWND frameOf(HWND h) const;  // the top-level window that holds h
+    HWND childWithId(HWND parent, USHORT id) const;  // 0 when there is none
+    // Enables or disables a window; one that changes is repainted and told with WM_ENABLE.
+    bool enableWindow(HWND h, bool enable);
 
     // Painting (paint.cpp)
     void invalidate(Window& w, const Region& local, bool includeChildren);
@@ -95,6 +99,8 @@ public:
     HPS getPS(Window& w);
     bool releasePS(HPS hps);
     PresentationSpace* ps(HPS hps) const { return spaces_.find(hps); }
+    PresentationSpace* space(HPS hps) override { return ps(hps); }
+    void textRunDrawn() override { ++stats_.textRuns; }
     Window* psWindow(HPS hps) const;
     void updateWindow(Window& w);
     // Moves what `w` shows inside `scroll` by (dx, dy), x right and y up, keeping only what
@@ -119,6 +125,12 @@ public:
     bool nextMessage(QMSG& out, bool remove, bool wait);
     void present();
     void cancelShutdown() { shutdownPending_ = false; }
+    // The session ends: the device is gone or has done its job. Pending messages are dropped,
+    // nothing more is shown, and from then on every wait for a message returns WM_QUIT with
+    // mp1 the process's exit status and mp2 TRUE, so that modal loops close and the program's
+    // own loop ends without asking anyone.
+    void endSession(int exitStatus);
+    bool sessionEnded() const { return sessionEnded_; }
     // Runs a nested loop until `done` says so (modal dialogs, menus, tracking).
     void runModal(const std::function<bool()>& done);
     ULONG now() const;
@@ -145,7 +157,6 @@ public:
 
 private:
     void fireTimers();
-    void writeScreenshot();
     int msUntilNextTimer() const;
     void destroyTree(HWND h);
     HPS openSpace(HWND owner, const Rect& frame, const Region& clip);
@@ -179,14 +190,10 @@ private:
     Point lastClickPos_;
     int lastClickButton_ = 0;
     bool shutdownPending_ = false;
+    bool sessionEnded_ = false;
+    int exitStatus_ = 0;
     std::string hostTitle_;
-    std::string screenshotPath_;
-    bool exitAfterFirstFrame_ = false;  // PM_BENCH_FIRST_FRAME: start-up measurements end there  // PM_SCREENSHOT: the screen is written there after each update
     DesktopStats stats_;
 };
-
-// The message-visible handle of the desktop's font presentation space users.
-std::unique_ptr<Look> makeCellLook();
-std::unique_ptr<Look> makeRasterLook();
 
 }  // namespace vx

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 
 #include "cp850.h"
@@ -55,7 +56,8 @@ bool Desktop::setFocus(HWND h) {
 
 void Desktop::activate(HWND frameH) {
     Window* f = find(frameH);
-    if (!f || frameH == HWND_DESKTOP) return;
+    // A disabled window is one under a modal one: it waits until the modal one is gone.
+    if (!f || frameH == HWND_DESKTOP || !f->enabled()) return;
     if (active_ != frameH) {
         HWND old = active_;
         active_ = frameH;
@@ -125,11 +127,14 @@ void Desktop::handleEvent(const InputEvent& e) {
         case T::MouseMove:
         case T::Wheel: {
             mouse_ = e.pos;
+            // A window under a modal one holds no capture: the mouse is the modal one's.
+            if (Window* cf = find(frameOf(capture_)); capture_ && cf && !cf->enabled()) capture_ = 0;
             HWND target = capture_ ? capture_ : windowFromPoint(e.pos);
             Window* w = find(target);
             if (!w) return;
             Rect sr = screenRect(*w);
-            SHORT x = SHORT(e.pos.x - sr.x0), y = SHORT(sr.y1 - 1 - e.pos.y);
+            Point local = surfaceToApi(sr, e.pos);
+            SHORT x = SHORT(local.x), y = SHORT(local.y);
             USHORT fs = keyFlagsOf(e.mods);
             if (e.type == T::MouseMove) {
                 post(target, WM_MOUSEMOVE, MPFROM2SHORT(x, y), MPFROM2SHORT(0, fs));
@@ -144,7 +149,7 @@ void Desktop::handleEvent(const InputEvent& e) {
             // Input for a window under a modal one goes nowhere.
             HWND frame = frameOf(target);
             Window* fw = find(frame);
-            if (!capture_ && fw && !fw->enabled()) {
+            if (fw && !fw->enabled()) {
                 if (e.type == T::MouseDown) alarm(WA_WARNING);
                 return;
             }
@@ -174,8 +179,12 @@ void Desktop::handleEvent(const InputEvent& e) {
             post(0, WM_QUIT, 0, 0);
             return;
         case T::Hangup:
-            presenter().restore();
-            std::_Exit(129);
+            // The status of a process its terminal hung up on.
+            endSession(128 + SIGHUP);
+            return;
+        case T::Finished:
+            endSession(0);
+            return;
         case T::FocusLost:
         case T::None:
             return;

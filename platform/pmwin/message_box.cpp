@@ -79,19 +79,24 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
             p.fill(p.bounds(), d.look().dialogColour());
             if (m) {
                 const FontInfo& fi = p.font();
-                int unit = d.cells() ? 1 : fi.maxBaselineExt;
-                int iconW = m->icon == MessageIcon::None ? 0 : (d.cells() ? 5 : 40);
-                int x = (d.cells() ? 2 : 12) + iconW;
-                int top = d.cells() ? 1 : 10;
-                if (iconW) d.look().drawMessageIcon(p, {d.cells() ? 1 : 12, top, d.cells() ? 4 : 44, top + (d.cells() ? 1 : 32)}, m->icon);
+                const MessageBoxMetrics mm = d.look().messageBoxMetrics(fi);
+                const bool hasIcon = m->icon != MessageIcon::None;
+                int x = mm.textLeft + (hasIcon ? mm.iconAdvance : 0);
+                int top = mm.margin;
+                if (hasIcon)
+                    d.look().drawMessageIcon(
+                        p, {mm.iconLeft, top, mm.iconLeft + mm.iconWidth, top + mm.iconHeight}, m->icon);
                 int y = top;
                 for (const std::string& line : linesOf(m->text)) {
                     p.text(x, y + fi.ascender, line, d.look().dialogTextColour());
-                    y += unit;
+                    y += mm.lineHeight;
                 }
             }
             return 0;
         }
+        case WM_HELP:
+            // A box without a help button has no help to give.
+            return 0;
         case WM_COMMAND:
             if (m && SHORT1FROMMP(mp2) == CMDSRC_PUSHBUTTON) m->result = SHORT1FROMMP(mp1);
             return 0;
@@ -125,10 +130,10 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
 
 USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, const std::string& caption,
                   USHORT style) {
+    if (d.sessionEnded()) return MBID_ERROR;  // no one is left to answer
     std::vector<ButtonSpec> specs = buttonsFor(style);
     MessageIcon icon = iconFor(style);
-    const bool cells = d.cells();
-    const FontInfo& fi = d.font().info();
+    const MessageBoxMetrics mm = d.look().messageBoxMetrics(d.font().info());
     Size screen = d.surface().size();
     std::vector<std::string> lines = linesOf(text);
     auto width = [&](const std::string& s) {
@@ -136,14 +141,14 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     };
     int textW = 0;
     for (const std::string& l : lines) textW = std::max(textW, width(l));
-    int iconW = icon == MessageIcon::None ? 0 : (cells ? 5 : 40);
-    int buttonW = cells ? 10 : 72, buttonH = cells ? 1 : fi.maxBaselineExt + 10, gap = cells ? 2 : 8;
+    const bool hasIcon = icon != MessageIcon::None;
+    int iconW = hasIcon ? mm.iconAdvance : 0;
+    int buttonW = mm.buttonWidth, buttonH = mm.buttonHeight, gap = mm.buttonGap;
     int rowW = int(specs.size()) * buttonW + int(specs.size() - 1) * gap;
-    int clientW = std::max(textW + iconW + (cells ? 4 : 24), rowW + (cells ? 4 : 24));
-    clientW = std::max(clientW, width(caption) + (cells ? 6 : 40));
-    int unit = cells ? 1 : fi.maxBaselineExt;
-    int textH = std::max(int(lines.size()) * unit, cells ? 1 : (icon == MessageIcon::None ? 0 : 32));
-    int clientH = (cells ? 1 : 10) + textH + (cells ? 1 : 12) + buttonH + (cells ? 1 : 10);
+    int clientW = std::max(textW + iconW + mm.horizontalPad, rowW + mm.horizontalPad);
+    clientW = std::max(clientW, width(caption) + mm.captionPad);
+    int textH = std::max(int(lines.size()) * mm.lineHeight, std::max(mm.minTextHeight, hasIcon ? mm.iconHeight : 0));
+    int clientH = mm.margin + textH + mm.textGap + buttonH + mm.margin;
     ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
     Size border = frameBorder(d, flags);
     int frameW = std::min(screen.w, clientW + 2 * border.w);
@@ -154,7 +159,7 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
                                  caption.c_str(), 0, 0, 0, nullptr);
     Window* f = d.find(frame);
     if (!f) return MBID_ERROR;
-    HWND client = WinWindowFromID(frame, FID_CLIENT);
+    HWND client = d.childWithId(frame, FID_CLIENT);
     Window* cw = d.find(client);
     auto data = std::make_unique<MessageBoxData>();
     MessageBoxData* m = data.get();
@@ -164,9 +169,10 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     Rect area = of ? d.screenRect(*of) : Rect{0, 0, screen.w, screen.h};
     int fx = std::clamp(area.x0 + (area.width() - frameW) / 2, 0, std::max(0, screen.w - frameW));
     int fyTop = std::clamp(area.y0 + (area.height() - frameH) / 2, 0, std::max(0, screen.h - frameH));
-    d.setWindowPos(*f, HWND_TOP, fx, screen.h - fyTop - frameH, frameW, frameH, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
+    const Rect at = surfaceToApi({0, 0, screen.w, screen.h}, Rect::fromSize(fx, fyTop, frameW, frameH));
+    d.setWindowPos(*f, HWND_TOP, at.x0, at.y0, frameW, frameH, SWP_MOVE | SWP_SIZE | SWP_ZORDER);
     int bx = (cw->cx - rowW) / 2;
-    int by = cells ? 1 : 10;
+    int by = mm.margin;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         ULONG bs = WS_VISIBLE | (i == 0 ? 0x0400 : 0);
         HWND b = d.createWindow(client, "#button", specs[i].text, bs, bx + int(i) * (buttonW + gap), by, buttonW,
@@ -176,14 +182,17 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     }
     if (!m->cancelId && specs.size() == 1) m->cancelId = specs[0].id;
     bool ownerWasEnabled = of && of->enabled();
-    if (ownerWasEnabled) WinEnableWindow(ownerFrame, FALSE);
+    if (ownerWasEnabled) d.enableWindow(ownerFrame, false);
     HWND oldFocus = d.focus();
+    // Whatever held the mouse (a scroll bar's arrow, say) lets go: from now on the mouse is
+    // the box's.
+    d.setCapture(0);
     d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);
     d.activate(frame);
     d.setFocus(m->buttons.front());
     d.runModal([&] { return !d.find(client) || m->result != 0; });
     USHORT result = d.find(client) ? m->result : USHORT(MBID_ERROR);
-    if (ownerWasEnabled && d.find(ownerFrame)) WinEnableWindow(ownerFrame, TRUE);
+    if (ownerWasEnabled && d.find(ownerFrame)) d.enableWindow(ownerFrame, true);
     d.destroyWindow(frame);
     if (d.find(ownerFrame)) d.activate(ownerFrame);
     if (d.find(oldFocus)) d.setFocus(oldFocus);

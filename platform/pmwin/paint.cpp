@@ -101,8 +101,8 @@ HPS Desktop::beginPaint(Window& w, RECTL* updateRect) {
     clip.intersect(visibleRegion(w));
     if (updateRect) {
         Rect b = w.update.bounds();
-        *updateRect = {b.x0, w.cy - b.y1, b.x1, w.cy - b.y0};
-        if (b.empty()) *updateRect = {0, 0, 0, 0};
+        Rect a = surfaceToApi(w.bounds(), b);
+        *updateRect = b.empty() ? RECTL{0, 0, 0, 0} : RECTL{a.x0, a.y0, a.x1, a.y1};
     }
     w.update.clear();
     HPS hps = openSpace(w.hwnd, sr, clip);

@@ -1,6 +1,6 @@
 #include "painter.h"
 
-#include "cell_surface.h"
+#include "look.h"
 
 namespace vx {
 
@@ -56,7 +56,6 @@ std::string_view Painter::fitting(std::string_view s, int width) const {
 
 int Painter::text(int x, int baseline, std::string_view s, Rgb colour, bool mnemonics) {
     int start = x;
-    const Font& f = ps_.font();
     POINTL at{};
     int h = ps_.frame().height();
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -69,21 +68,7 @@ int Painter::text(int x, int baseline, std::string_view s, Rgb colour, bool mnem
         at.x = x;
         at.y = h - baseline;
         int adv = ps_.text(at, &ch, 1, colour);
-        if (mark) {
-            if (cells()) {
-                auto& cs = static_cast<CellSurface&>(ps_.surface());
-                int sx = ps_.frame().x0 + x, sy = ps_.frame().y0 + baseline - 1;
-                for (const Rect& c : ps_.clip().rects())
-                    if (c.contains(sx, sy)) {
-                        Cell cell = cs.at(sx, sy);
-                        cs.put(sx, sy, cell.ch, cell.fg, true);
-                        cs.damage({sx, sy, sx + 1, sy + 1});
-                    }
-            } else {
-                int uy = baseline + std::max(1, f.info().underscorePosition);
-                fill({x, uy, x + adv, uy + std::max(1, f.info().underscoreSize)}, colour);
-            }
-        }
+        if (mark) look_.drawMnemonicMark(*this, x, baseline, adv, colour);
         x += adv;
     }
     return x - start;
@@ -109,16 +94,20 @@ void Painter::icon(const IconPixels& icon, Point at, int side) {
         }
 }
 
-void Painter::cell(int x, int y, char32_t ch, Rgb fg, Rgb bg) {
-    if (!cells()) return;
-    auto& cs = static_cast<CellSurface&>(ps_.surface());
-    int sx = ps_.frame().x0 + x, sy = ps_.frame().y0 + y;
+bool Painter::clipped(int sx, int sy) const {
     for (const Rect& c : ps_.clip().rects())
-        if (c.contains(sx, sy)) {
-            cs.fill({sx, sy, sx + 1, sy + 1}, bg);
-            cs.put(sx, sy, ch, fg);
-            return;
-        }
+        if (c.contains(sx, sy)) return false;
+    return true;
+}
+
+void Painter::cell(int x, int y, char32_t ch, Rgb fg, Rgb bg) {
+    Point at{ps_.frame().x0 + x, ps_.frame().y0 + y};
+    if (!clipped(at.x, at.y)) ps_.surface().putCell(at, ch, fg, bg);
+}
+
+void Painter::underlineCell(int x, int y) {
+    Point at{ps_.frame().x0 + x, ps_.frame().y0 + y};
+    if (!clipped(at.x, at.y)) ps_.surface().underlineCell(at);
 }
 
 }  // namespace vx

@@ -8,6 +8,8 @@
 
 namespace vx {
 
+class Look;
+
 // An icon as the system draws it: 0xAARRGGBB pixels, top row first, and a mark for each pixel
 // that inverts what lies beneath; `size` by `size`.
 struct IconPixels {
@@ -18,9 +20,9 @@ struct IconPixels {
 
 class Painter {
 public:
-    explicit Painter(PresentationSpace& ps) : ps_(ps) {}
+    // The look marks mnemonics in its own way.
+    Painter(PresentationSpace& ps, const Look& look) : ps_(ps), look_(look) {}
 
-    bool cells() const { return ps_.surface().kind() == Surface::Kind::Cells; }
     Rect bounds() const { return {0, 0, ps_.frame().width(), ps_.frame().height()}; }
     const FontInfo& font() const { return ps_.font().info(); }
     PresentationSpace& ps() { return ps_; }
@@ -42,12 +44,15 @@ public:
     int textInBand(int x, int top, int height, std::string_view cp850, Rgb colour, bool mnemonics = false);
     // The icon scaled into a square of `side` with its top left at `at` (raster).
     void icon(const IconPixels& icon, Point at, int side);
-    // One character cell, foreground and background (cells only).
+    // One character cell, foreground and background, and the underline of one (cells only).
     void cell(int x, int y, char32_t ch, Rgb fg, Rgb bg);
+    void underlineCell(int x, int y);
 
 private:
     Rect toScreen(const Rect& r) const { return r.translated(ps_.frame().x0, ps_.frame().y0); }
+    bool clipped(int sx, int sy) const;
     PresentationSpace& ps_;
+    const Look& look_;
 };
 
 }  // namespace vx

@@ -1,9 +1,6 @@
 #include <algorithm>
-#include <cstdlib>
 
-#include "cell_dump.h"
 #include "desktop.h"
-#include "png_writer.h"
 
 namespace vx {
 
@@ -26,7 +23,8 @@ bool Desktop::post(HWND h, USHORT msg, MPARAM mp1, MPARAM mp2) {
     q.mp1 = mp1;
     q.mp2 = mp2;
     q.time = now();
-    q.ptl = {mouse_.x, surface().size().h - 1 - mouse_.y};
+    Point at = surfaceToApi(surface().bounds(), mouse_);
+    q.ptl = {at.x, at.y};
     queue_.push_back(q);
     return true;
 }
@@ -44,28 +42,18 @@ void Desktop::present() {
             break;
         }
     }
-    if (surface().damaged().empty()) return;
+    if (sessionEnded_ || surface().damaged().empty()) return;
     presenter().present(surface(), surface().damaged());
     surface().clearDamage();
-    if (!screenshotPath_.empty()) writeScreenshot();
-    if (exitAfterFirstFrame_) {
-        presenter().restore();
-        std::_Exit(0);
-    }
 }
 
-void Desktop::writeScreenshot() {
-    // Written beside the target and renamed, so that a reader never sees half a picture.
-    std::string temp = screenshotPath_ + ".part", error;
-    bool ok = false;
-    if (surface().kind() == Surface::Kind::Raster) {
-        ok = writePng(static_cast<const RasterSurface&>(surface()), temp, error);
-    } else if (std::FILE* f = std::fopen(temp.c_str(), "w")) {
-        std::string text = cellDump(static_cast<const CellSurface&>(surface()));
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = std::fclose(f) == 0 && ok;
-    }
-    if (ok) std::rename(temp.c_str(), screenshotPath_.c_str());
+void Desktop::endSession(int exitStatus) {
+    if (sessionEnded_) return;
+    sessionEnded_ = true;
+    exitStatus_ = exitStatus;
+    queue_.clear();
+    timers_.clear();
+    presenter().restore();
 }
 
 bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {
@@ -75,6 +63,14 @@ bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {
             out = queue_.front();
             if (remove) queue_.erase(queue_.begin());
             if (remove && out.msg == WM_CHAR && translateAccelerator(out)) continue;
+            return true;
+        }
+        if (sessionEnded_) {
+            out = QMSG{};
+            out.msg = WM_QUIT;
+            out.mp1 = MPFROMSHORT(exitStatus_);
+            out.mp2 = MPFROMSHORT(TRUE);
+            out.time = now();
             return true;
         }
         if (HWND p = windowNeedingPaint()) {
@@ -101,19 +97,20 @@ bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {
 
 void Desktop::runModal(const std::function<bool()>& done) {
     bool quitSeen = false;
-    QMSG m{};
-    while (!done()) {
+    QMSG m{}, quit{};
+    while (!done() && !sessionEnded_) {
         if (!nextMessage(m, true, true)) break;
         if (m.msg == WM_QUIT) {
             // Left for the loop that owns the quit, once the modal loop is over.
             quitSeen = true;
+            quit = m;
             continue;
         }
         send(m.hwnd, m.msg, m.mp1, m.mp2);
     }
     if (quitSeen) {
         bool pending = std::any_of(queue_.begin(), queue_.end(), [](const QMSG& q) { return q.msg == WM_QUIT; });
-        if (!pending) post(0, WM_QUIT, 0, 0);
+        if (!pending) post(0, WM_QUIT, quit.mp1, quit.mp2);
     }
 }
 

@@ -12,14 +12,11 @@ void SysValues::fixed(SHORT id, LONG value) {
     exists_[id] = true;
 }
 
-void SysValues::reset(Kind kind, int w, int h) {
+void SysValues::reset(std::span<const SysValueDefault> device, int w, int h) {
     exists_.fill(false);
-    const bool cells = kind == Kind::Cells;
     // Behaviour: the same on every device.
     define(SV_SWAPBUTTON, 0, 0, 1);
     define(SV_DBLCLKTIME, 500, 100, 5000);
-    define(SV_CXDBLCLK, cells ? 1 : 4, 1, cells ? 4 : 32);
-    define(SV_CYDBLCLK, cells ? 1 : 4, 1, cells ? 4 : 32);
     define(SV_ALARM, 1, 0, 1);
     define(SV_CURSORRATE, 500, 50, 5000);
     define(SV_FIRSTSCROLLRATE, 200, 10, 2000);
@@ -31,51 +28,19 @@ void SysValues::reset(Kind kind, int w, int h) {
     define(SV_WARNINGDURATION, 50, 0, 2000);
     define(SV_NOTEDURATION, 50, 0, 2000);
     define(SV_ERRORDURATION, 100, 0, 2000);
-    // Geometry of frames and controls, in the device's units.
-    if (cells) {
-        define(SV_CXSIZEBORDER, 1, 1, 2);
-        define(SV_CYSIZEBORDER, 1, 1, 2);
-        define(SV_CXBORDER, 1, 1, 1);
-        define(SV_CYBORDER, 1, 1, 1);
-        define(SV_CXDLGFRAME, 1, 1, 2);
-        define(SV_CYDLGFRAME, 1, 1, 2);
-        define(SV_CXVSCROLL, 1, 1, 3);
-        define(SV_CYHSCROLL, 1, 1, 2);
-        define(SV_CYVSCROLLARROW, 1, 1, 2);
-        define(SV_CXHSCROLLARROW, 1, 1, 3);
-        define(SV_CYVSLIDER, 1, 1, 2);
-        define(SV_CXHSLIDER, 2, 1, 4);
-        define(SV_CYTITLEBAR, 1, 1, 2);
-        define(SV_CXMINMAXBUTTON, 3, 3, 5);
-        define(SV_CYMINMAXBUTTON, 1, 1, 2);
-        define(SV_CYMENU, 1, 1, 2);
-    } else {
-        define(SV_CXSIZEBORDER, 6, 1, 16);
-        define(SV_CYSIZEBORDER, 6, 1, 16);
-        define(SV_CXBORDER, 1, 1, 4);
-        define(SV_CYBORDER, 1, 1, 4);
-        define(SV_CXDLGFRAME, 4, 1, 16);
-        define(SV_CYDLGFRAME, 4, 1, 16);
-        define(SV_CXVSCROLL, 17, 8, 48);
-        define(SV_CYHSCROLL, 17, 8, 48);
-        define(SV_CYVSCROLLARROW, 17, 8, 48);
-        define(SV_CXHSCROLLARROW, 17, 8, 48);
-        define(SV_CYVSLIDER, 17, 6, 48);
-        define(SV_CXHSLIDER, 17, 6, 48);
-        define(SV_CYTITLEBAR, 20, 12, 48);
-        define(SV_CXMINMAXBUTTON, 20, 12, 48);
-        define(SV_CYMINMAXBUTTON, 20, 12, 48);
-        define(SV_CYMENU, 20, 12, 48);
+    // Geometry of frames and controls and what the device is, in its own units.
+    for (const SysValueDefault& v : device) {
+        if (v.id < 0 || v.id >= SV_CSYSVALUES) continue;
+        if (v.settable)
+            define(v.id, v.value, v.min, v.max);
+        else
+            fixed(v.id, v.value);
     }
-    // What the device is, and counters the window system keeps itself.
+    // The screen, and counters the window system keeps itself.
     fixed(SV_CXSCREEN, w);
     fixed(SV_CYSCREEN, h);
     fixed(SV_CXFULLSCREEN, w);
     fixed(SV_CYFULLSCREEN, h - rules_[SV_CYTITLEBAR].value);
-    fixed(SV_CXICON, cells ? 6 : 32);
-    fixed(SV_CYICON, cells ? 3 : 32);
-    fixed(SV_CXPOINTER, cells ? 1 : 32);
-    fixed(SV_CYPOINTER, cells ? 1 : 32);
     fixed(SV_DEBUG, 0);
     fixed(SV_CMOUSEBUTTONS, 3);
     fixed(SV_POINTERLEVEL, 0);
@@ -83,7 +48,6 @@ void SysValues::reset(Kind kind, int w, int h) {
     fixed(SV_TRACKRECTLEVEL, 0);
     fixed(SV_CTIMERS, 32);
     fixed(SV_MOUSEPRESENT, 1);
-    fixed(SV_CXBYTEALIGN, cells ? 1 : 8);
     fixed(SV_CYBYTEALIGN, 1);
 }
 

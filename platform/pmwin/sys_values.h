@@ -2,6 +2,7 @@
 // The system values: each one read-only (it describes the device) or settable in a range
 // that keeps the desktop usable.
 #include <array>
+#include <span>
 
 #include "pmwin.h"
 
@@ -14,10 +15,19 @@ struct SysValueRule {
     LONG max = 0;
 };
 
+// A value whose default and range the device decides.
+struct SysValueDefault {
+    SHORT id = 0;
+    LONG value = 0;
+    LONG min = 0;
+    LONG max = 0;
+    bool settable = true;
+};
+
 class SysValues {
 public:
-    enum class Kind { Cells, Raster };
-    void reset(Kind kind, int screenW, int screenH);
+    // The values the same on every device, then the device's own, then the screen's.
+    void reset(std::span<const SysValueDefault> device, int screenW, int screenH);
     bool known(SHORT id) const { return id >= 0 && id < SV_CSYSVALUES && exists_[id]; }
     LONG get(SHORT id) const { return known(id) ? rules_[id].value : 0; }
     // False, and nothing changes, for an unknown id, a read-only value or a value out of range.

@@ -1,12 +1,28 @@
+// The system window classes: their registration, their names, and the desktop window.
 #include "system_classes.h"
 
 #include <cstdint>
 
+#include "control_paint.h"
 #include "desktop.h"
 
 namespace vx {
 
 MRESULT EXPENTRY messageBoxClientProc(HWND, USHORT, MPARAM, MPARAM);
+
+// The desktop window shows its colour behind every frame.
+MRESULT EXPENTRY desktopWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    Desktop& d = *Desktop::get();
+    Window* w = d.find(hwnd);
+    if (!w) return 0;
+    if (msg == WM_PAINT) {
+        ControlPaint paint(d, *w);
+        Painter& p = paint.painter();
+        p.fill(p.bounds(), d.look().desktopColour());
+        return 0;
+    }
+    return 0;
+}
 
 const char* systemClassName(PCSZ psz) {
     switch (reinterpret_cast<std::uintptr_t>(psz)) {

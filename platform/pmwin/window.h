@@ -38,6 +38,9 @@ struct Window {
     std::unique_ptr<ControlData> control;
     bool destroying = false;
 
+    // The window itself in its own top-left coordinates, and its place in its parent's API ones.
+    Rect bounds() const { return {0, 0, cx, cy}; }
+    Rect place() const { return Rect::fromSize(x, y, cx, cy); }
     bool visible() const { return (style & WS_VISIBLE) != 0; }
     bool enabled() const { return (style & WS_DISABLED) == 0; }
     template <class T>

@@ -116,7 +116,7 @@ namespace {
 
 // A child's rectangle on the screen, from its parent's: y counts up from the parent's bottom.
 Rect placeIn(const Rect& parent, const Window& w) {
-    return {parent.x0 + w.x, parent.y1 - w.y - w.cy, parent.x0 + w.x + w.cx, parent.y1 - w.y};
+    return apiToSurface(parent, w.place());
 }
 
 }  // namespace
@@ -243,6 +243,29 @@ bool Desktop::setWindowPos(Window& w, HWND behind, int x, int y, int cx, int cy,
     if (sized) send(h, WM_SIZE, MPFROM2SHORT(oldCx, oldCy), MPFROM2SHORT(w.cx, w.cy));
     if (moved && find(h)) send(h, WM_MOVE, 0, 0);
     if ((fs & SWP_ACTIVATE) && find(h)) activate(frameOf(h));
+    return true;
+}
+
+HWND Desktop::childWithId(HWND parent, USHORT id) const {
+    Window* p = find(parent);
+    if (!p) return 0;
+    for (HWND k : p->children)
+        if (Window* c = find(k); c && c->id == id) return k;
+    return 0;
+}
+
+bool Desktop::enableWindow(HWND h, bool enable) {
+    Window* w = find(h);
+    if (!w) return false;
+    bool was = w->enabled();
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    if (was != w->enabled()) {
+        invalidate(*w, Region(w->bounds()), false);
+        send(h, WM_ENABLE, MPFROMSHORT(enable ? TRUE : FALSE), 0);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "client.h"
 #include "commands.h"
 #include "filedlg.h"
+#include "open_file.h"
 #include "settings.h"
 #include "shell.h"
 #include "vexolan.h"
@@ -59,13 +60,21 @@ MRESULT CmdOpen(HWND hwnd)
 {
     if (!ChooseFile(hwnd, 1))
         return 0;
+    OpenChosenFile(hwnd);
+    return 0;
+}
+
+/* Applies the settings file in szFileName: on success Save is enabled, on failure the user is
+   told and the window is untitled again; either way the client is repainted, which shows the
+   title and the values in force. The Open command and a file named at start both end here. */
+VOID OpenChosenFile(HWND hwnd)
+{
     if (LoadValues()) {
         ShowFileFailure(hwnd, " not opened");
         szFileName[0] = '\0';
     } else
         EnableSave();
     WinInvalidateRect(hwnd, NULL, FALSE);
-    return 0;
 }
 
 /* A file that could not be written keeps its name, so that Save tries it again. */

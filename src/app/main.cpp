@@ -2,11 +2,14 @@
 #include <string.h>
 
 #include "client.h"
+#include "command_line.h"
+#include "open_file.h"
 #include "shell.h"
 #include "vexolan.h"
 
-int main(void)
+int main(int argc, char *argv[])
 {
+    SHORT sExit;
     HAB hab;
     HMQ hmq;
     QMSG qmsg;
@@ -14,6 +17,8 @@ int main(void)
     static CHAR szClientClass[] = "Vexolan-";
 
     szFileName[0] = 0;
+    if (RunCommandLine(argc, argv, &sExit))
+        return sExit;
     strcpy(szTitle, "Vexolan-");
     strcat(szTitle, "[untitled]");
 
@@ -24,10 +29,15 @@ int main(void)
     WinRegisterClass(hab, szClientClass, CLIENTWNDPROC, CS_SIZEREDRAW, 0);
     hwndFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flFrameFlags, szClientClass, szTitle, 0L, 0,
                                    ID_RESOURCE, &hwndClient);
+    if (szFileName[0])
+        OpenChosenFile(hwndClient);
 
     for (;;) {
         while (WinGetMsg(hab, &qmsg, 0, 0, 0))
             WinDispatchMsg(hab, &qmsg);
+        /* The session itself ended (the terminal went away): there is no one left to ask. */
+        if (SHORT1FROMMP(qmsg.mp2))
+            break;
         if (WinMessageBox(HWND_DESKTOP, hwndClient, "Really want to end program?", "Vexolan-", 0,
                           MB_OKCANCEL | MB_ICONQUESTION) == MBID_OK)
             break;
@@ -37,5 +47,5 @@ int main(void)
     WinDestroyWindow(hwndFrame);
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);
-    return 0;
+    return SHORT1FROMMP(qmsg.mp1);
 }

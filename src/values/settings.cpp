@@ -6,9 +6,6 @@
 #include "pmwin.h"
 #include "shell.h"
 
-/* The row whose value is saved but never applied. */
-#define SKIPPED_INDEX 2
-
 /* A read takes at most 19 characters; a longer line gives the next read its rest. */
 #define LINE_BUFFER 20
 
@@ -37,7 +34,7 @@ static VOID FormatValue(CHAR *pszText, LONG lValue)
 }
 
 /* Blanks and one sign are taken, then digits modulo 2^32; anything else ends the number. */
-static LONG ConvertValue(const CHAR *pszText)
+LONG ConvertValue(const CHAR *pszText)
 {
     ULONG ulValue = 0;
     BOOL  fNegative = FALSE;

@@ -123,7 +123,7 @@ protected:
             if (p.scriptEmpty() && step <= 2 * turns.size())
                 p.push(vxtest::mouseEvent(InputEvent::Type::MouseMove, {119, 29}));
         };
-        o.exitCode = VexolanMain();
+        o.exitCode = RunVexolan();
         return o;
     }
     static bool shows(const std::string& screen, const std::string& text) { return screen.find(text) != std::string::npos; }

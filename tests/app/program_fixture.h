@@ -11,7 +11,14 @@
 #include "shell.h"
 #include "vexolan.h"
 
-int VexolanMain();
+int VexolanMain(int argc, char* argv[]);
+
+// The program started with no arguments, as a user starts it.
+inline int RunVexolan() {
+    static char program[] = "vexolan";
+    char* argv[] = {program, nullptr};
+    return VexolanMain(1, argv);
+}
 
 class ProgramTest : public testing::Test {
 protected:

@@ -60,7 +60,9 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
                     break;
             }
         };
-        EXPECT_EQ(VexolanMain(), 0);
+        char program[] = "vexolan";
+        char* argv[] = {program, nullptr};
+        EXPECT_EQ(VexolanMain(1, argv), 0);
         ASSERT_EQ(step, 6);
         EXPECT_EQ(seen[0].find(question), std::string::npos);
         EXPECT_NE(seen[0].find("SV_SWAPBUTTON"), std::string::npos);
@@ -86,5 +88,47 @@ TEST_F(ProgramTest, EveryQuitRequestAsksAndOnlyOkEndsTheProgram) {
         EXPECT_EQ(recorded::cancelShutdowns(), (std::vector<BOOL>{FALSE, FALSE}));
     }
 }
+
+// A session that ends under the program (the terminal hangs up, or the device has done what it
+// was started for) ends the program's loop without asking, with the session's status, also
+// when the question is already on the screen.
+struct SessionEndCase {
+    const char* name;
+    InputEvent::Type event;
+    bool duringQuestion;
+    int status;
+};
+
+class SessionEndTest : public ProgramTest, public ::testing::WithParamInterface<SessionEndCase> {};
+
+TEST_P(SessionEndTest, EndsTheLoopWithoutAskingAndWithTheSessionsStatus) {
+    const SessionEndCase& c = GetParam();
+    resetProgramState();
+    hd = std::make_unique<vxtest::HeadlessDesktop>();
+    ASSERT_TRUE(hd->opened());
+    int step = 0;
+    std::vector<std::string> seen;
+    hd->presenter().onIdle = [&](vx::HeadlessPresenter& p) {
+        seen.push_back(hd->screenText());
+        InputEvent end;
+        end.type = c.event;
+        if (step == 0 && c.duringQuestion)
+            p.push(closeRequest());
+        else if (step <= 1)
+            p.push(end);
+        ++step;
+    };
+    EXPECT_EQ(RunVexolan(), c.status);
+    const char* question = "Really want to end program?";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().find(question) != std::string::npos, c.duringQuestion);
+    EXPECT_EQ(step, c.duringQuestion ? 2 : 1) << "the program waited for input after the session ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionEndTest,
+                         ::testing::Values(SessionEndCase{"Hangup", InputEvent::Type::Hangup, false, 129},
+                                           SessionEndCase{"HangupDuringQuestion", InputEvent::Type::Hangup, true, 129},
+                                           SessionEndCase{"Finished", InputEvent::Type::Finished, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

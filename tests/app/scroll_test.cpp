@@ -58,7 +58,7 @@ protected:
         std::vector<std::uint32_t> out;
         for (int y = c.y0; y < c.y1; ++y)
             for (int x = c.x0; x < c.x1; ++x) {
-                if (hd->desktop().cells()) {
+                if (hd->desktop().surface().kind() == vx::Surface::Kind::Cells) {
                     const vx::Cell& cell = hd->cells().at(x, y);
                     out.push_back(std::uint32_t(cell.ch));
                     out.push_back(cell.fg);

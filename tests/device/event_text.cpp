@@ -53,6 +53,7 @@ std::string eventText(const InputEvent& e) {
         case T::Resize: std::snprintf(buffer, sizeof buffer, "Resize %dx%d", e.size.w, e.size.h); return buffer;
         case T::CloseRequest: return "CloseRequest";
         case T::Hangup: return "Hangup";
+        case T::Finished: return "Finished";
         case T::FocusLost: return "FocusLost";
         case T::None: break;
     }

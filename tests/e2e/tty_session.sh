@@ -22,13 +22,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# start_session COLS ROWS: the program in a terminal of that size; its exit code lands in EXITFILE.
+# start_session COLS ROWS [ARGUMENTS]: the program in a terminal of that size, with arguments
+# that hold no blanks or quotes; its exit code lands in EXITFILE.
 start_session() {
     : >"$EXITFILE"
     SESSIONS=$((SESSIONS + 1))
     TMUX_SOCKET="$SOCKETS/server-$SESSIONS"
-    tm new-session -d -s "$SESSION" -x "$1" -y "$2" \
-        "cd '$WORKDIR' && TERM=xterm-256color PM_DISPLAY=tty '$VEXOLAN'; echo \$? >'$EXITFILE'; sleep 60"
+    cols=$1 rows=$2
+    shift 2
+    tm new-session -d -s "$SESSION" -x "$cols" -y "$rows" \
+        "cd '$WORKDIR' && TERM=xterm-256color PM_DISPLAY=tty '$VEXOLAN' $*; echo \$? >'$EXITFILE'; sleep 60"
 }
 
 send() { tm send-keys -t "$SESSION" "$@"; }

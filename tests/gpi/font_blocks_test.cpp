@@ -4,6 +4,7 @@
 #include "cell_surface.h"
 #include "font.h"
 #include "raster_surface.h"
+#include "test_font.h"
 
 namespace vx {
 namespace {

@@ -1,6 +1,9 @@
 // The FreeType system font: face choice, metrics at the screen's size, and drawing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -208,6 +211,29 @@ TEST(SystemFont, PmFontChoosesTheFace) {
         EXPECT_EQ(font->info().fixedPitch, c.fixedPitch);
         EXPECT_EQ(font->info().emInc, 13);
     }
+}
+
+// A FIFO, a device or a folder is no font file: the start goes on with DejaVu Sans at once
+// instead of waiting for a writer that never comes (the alarm fails a hang).
+TEST(SystemFontDeathTest, PmFontNamingNoPlainFileFallsBackAtOnce) {
+    char dir[] = "/tmp/vxfont-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/face.ttf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), std::string(dir)}) {
+        SCOPED_TRACE(path);
+        EXPECT_EXIT(
+            {
+                ::alarm(10);
+                ScopedEnv env("PM_FONT", path.c_str());
+                std::string error;
+                auto font = openSystemFont(480, error);
+                std::_Exit(font && font->info().family == "DejaVu Sans" ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    ::unlink(fifo.c_str());
+    ::rmdir(dir);
 }
 
 TEST(SystemFont, GenericMonospaceGivesAFixedPitchFace) {

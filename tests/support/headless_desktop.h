@@ -9,6 +9,7 @@
 #include "desktop.h"
 #include "headless_presenter.h"
 #include "raster_surface.h"
+#include "test_font.h"
 
 namespace vxtest {
 

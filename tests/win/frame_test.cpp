@@ -37,6 +37,20 @@ protected:
     HWND frame = 0, client = 0;
 };
 
+// The frame hands help to its client; a client that leaves it to the default procedure must
+// not hand it back (it went round until the stack overflowed), in the window or in a box.
+TEST_F(FrameTest, HelpThatNoOneTakesEndsQuietly) {
+    EXPECT_EQ(WinSendMsg(frame, WM_HELP, 0, 0), 0);
+    EXPECT_TRUE(hd.key(vx::Key::F1));
+    int step = 0;
+    hd.presenter().onIdle = [&](vx::HeadlessPresenter& p) {
+        if (step++ == 0) p.push(key(vx::Key::F1));
+        else if (step < 4) p.push(key(vx::Key::Escape));
+    };
+    EXPECT_EQ(WinMessageBox(HWND_DESKTOP, client, "text", "caption", 0, MB_OK), MBID_OK);
+    EXPECT_GE(step, 2);
+}
+
 TEST_F(FrameTest, ControlsSitInsideTheBorder) {
     vx::Rect f = rect(frame);
     EXPECT_EQ(f, (vx::Rect{10, 25 - 5 - 12, 50, 25 - 5}));

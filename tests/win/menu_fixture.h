@@ -41,7 +41,7 @@ inline MRESULT EXPENTRY recordingClientProc(HWND hwnd, USHORT msg, MPARAM mp1, M
             vx::Desktop& d = *vx::Desktop::get();
             vx::Window* w = d.find(hwnd);
             HPS hps = d.beginPaint(*w, nullptr);
-            vx::Painter p(*d.ps(hps));
+            vx::Painter p(*d.ps(hps), d.look());
             p.fill(p.bounds(), 0x000000);
             d.releasePS(hps);
             return 0;
@@ -158,7 +158,7 @@ protected:
             ++next;
         };
         hd.presenter().onIdle = [&](vx::HeadlessPresenter& p) {
-            screens.push_back(d().cells() ? hd.screenText() : std::string());
+            screens.push_back(d().surface().kind() == vx::Surface::Kind::Cells ? hd.screenText() : std::string());
             if (next < steps.size()) {
                 feed(p);
             } else if (inMenuMode() && strayEscapes < 10) {

@@ -115,7 +115,7 @@ extern "C" MRESULT EXPENTRY WinDefDlgProc(HWND hwndDlg, USHORT msg, MPARAM mp1, 
             return 0;
         case WM_SYSCOMMAND:
             // Without a system menu, a dialog can only be closed; it is neither moved nor sized.
-            if (SHORT1FROMMP(mp1) != SC_CLOSE && !WinWindowFromID(hwndDlg, FID_SYSMENU)) return 0;
+            if (SHORT1FROMMP(mp1) != SC_CLOSE && !d->childWithId(hwndDlg, FID_SYSMENU)) return 0;
             return vx::frameWindowProc(hwndDlg, msg, mp1, mp2);
         case WM_COMMAND:
         case WM_CONTROL:

@@ -15,7 +15,7 @@ USHORT processDialog(Desktop& d, HWND dlg) {
     if (ownerFrame == dlg) ownerFrame = 0;
     Window* of = d.find(ownerFrame);
     const bool disabledOwner = of && of->enabled();
-    if (disabledOwner) WinEnableWindow(ownerFrame, FALSE);
+    if (disabledOwner) d.enableWindow(ownerFrame, false);
     if (!fd->dismissed) {
         d.setWindowPos(*w, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER);
         d.activate(dlg);
@@ -27,7 +27,7 @@ USHORT processDialog(Desktop& d, HWND dlg) {
     fd = frameData(d, dlg);
     USHORT result = fd ? fd->result : USHORT(DID_ERROR);
     if (fd) fd->dismissed = false;
-    if (disabledOwner && d.find(ownerFrame)) WinEnableWindow(ownerFrame, TRUE);
+    if (disabledOwner && d.find(ownerFrame)) d.enableWindow(ownerFrame, true);
     return result;
 }
 

@@ -1,0 +1,39 @@
+/* The --diff report: the values in which two settings files differ, as LoadValues reads them. */
+#include <stdio.h>
+
+#include "value_file.h"
+
+static VOID FormatRead(const VALUEFILE *pvf, SHORT sRow, PSZ pszOut)
+{
+    if (sRow < pvf->cRead)
+        sprintf(pszOut, "%ld", (long)pvf->aRead[sRow].lValue);
+    else
+        sprintf(pszOut, "(no line)");
+}
+
+SHORT DiffValueFiles(PCSZ pszPathA, PCSZ pszPathB)
+{
+    static VALUEFILE vfA, vfB;
+    CHAR  szA[16], szB[16];
+    SHORT sRow, cDiffer = 0;
+
+    if (ReadValueFile(pszPathA, &vfA)) {
+        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPathA);
+        return 2;
+    }
+    if (ReadValueFile(pszPathB, &vfB)) {
+        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPathB);
+        return 2;
+    }
+    for (sRow = 0; sRow < VALUE_COUNT; sRow++) {
+        if (sRow >= vfA.cRead && sRow >= vfB.cRead)
+            break;
+        if (sRow < vfA.cRead && sRow < vfB.cRead && vfA.aRead[sRow].lValue == vfB.aRead[sRow].lValue)
+            continue;
+        FormatRead(&vfA, sRow, szA);
+        FormatRead(&vfB, sRow, szB);
+        printf("%s: %s -> %s\n", ValueTable[sRow].pszName, szA, szB);
+        cDiffer++;
+    }
+    return cDiffer ? 1 : 0;
+}

@@ -1,0 +1,33 @@
+/* A settings file read the way LoadValues reads it, without applying anything: what each
+   read took, from which line, and the lines it never reaches. */
+#ifndef VALUE_FILE_H
+#define VALUE_FILE_H
+
+#include "catalog.h"
+#include "pmdef.h"
+
+/* LoadValues reads with a buffer of 20 characters. */
+#define READ_BUFFER 20
+
+typedef struct _VALUEREAD {
+    LONG lLine;              /* the line the read began in, from 1 */
+    CHAR szText[READ_BUFFER]; /* what it took, without the line feed */
+    BOOL fLineEnd;           /* it ended at a line feed */
+    LONG lValue;             /* the value LoadValues applies for it */
+} VALUEREAD;
+
+typedef struct _VALUEFILE {
+    VALUEREAD aRead[VALUE_COUNT];
+    SHORT cRead;       /* reads that took text: row 0 to cRead - 1 get a value */
+    LONG lFirstUnread; /* the first and last line LoadValues never reaches; 0 when none */
+    LONG lLastUnread;
+} VALUEFILE;
+
+/* 0 when the DOS file could be opened, 1 when it cannot. */
+SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf);
+
+/* The --check and --diff reports on standard output; the result is the exit code. */
+SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice);
+SHORT DiffValueFiles(PCSZ pszPathA, PCSZ pszPathB);
+
+#endif

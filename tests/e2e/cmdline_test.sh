@@ -1,0 +1,81 @@
+#!/bin/sh
+# The command line as a user meets it: --help and --version, refusals with one line and exit
+# code 2, --check and --diff on the fixture files, and the built program run directly.
+set -eu
+VEXOLAN=${VEXOLAN:?path of the built program}
+DATA=${DATA:?folder of the settings fixtures}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"
+fail() { echo "cmdline: $*" >&2; exit 1; }
+
+# run ARGS...: runs the program; its exit code, stdout and stderr land in RC, OUT and ERR.
+run() {
+    RC=0
+    "$VEXOLAN" "$@" >"$WORK/out" 2>"$WORK/err" || RC=$?
+    OUT=$(cat "$WORK/out")
+    ERR=$(cat "$WORK/err")
+}
+
+run --help
+[ "$RC" = 0 ] && [ -z "$ERR" ] || fail "--help: exit $RC, stderr '$ERR'"
+echo "$OUT" | grep -q '^Usage: vexolan \[FILE\]' || fail "--help: $OUT"
+echo "$OUT" | grep -q -- '--check FILE' || fail "--help does not name --check"
+run --version
+[ "$RC" = 0 ] && [ "$OUT" = "vexolan 1.0" ] && [ -z "$ERR" ] || fail "--version: exit $RC, '$OUT'"
+
+# Each refusal: exit 2, nothing on stdout, one line on stderr naming the value.
+mkdir -p a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678
+refuse() {
+    want=$1
+    shift
+    run "$@"
+    [ "$RC" = 2 ] || fail "$*: exit $RC, wanted 2 ($ERR)"
+    [ -z "$OUT" ] || fail "$*: printed '$OUT'"
+    [ "$(printf '%s\n' "$ERR" | wc -l)" = 1 ] || fail "$*: stderr has more than one line: $ERR"
+    echo "$ERR" | grep -qF -- "$want" || fail "$*: '$ERR' does not name '$want'"
+}
+refuse "'--frobnicate'" --frobnicate
+refuse "'-x'" -x
+refuse "'--check'" --check
+refuse "'--diff'" --diff "$DATA/CELLS.VXN"
+refuse "'b.vxn'" a.vxn b.vxn
+refuse "--device 'pixels' (allowed: tty, sdl)" --check "$DATA/CELLS.VXN" --device pixels
+refuse "--device goes with --check only" --device tty
+refuse "'--version'" --help --version
+refuse "no such folder" missing/x.vxn
+refuse "at most 79 are allowed" a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678/x.vxn
+for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.ttf PM_DRIVES=C:/x; do
+    name=${setting%%=*} value=${setting#*=}
+    RC=0
+    env "$setting" "$VEXOLAN" >"$WORK/out" 2>"$WORK/err" || RC=$?
+    [ "$RC" = 2 ] || fail "$setting: exit $RC"
+    [ "$(wc -l <"$WORK/err")" = 1 ] || fail "$setting: $(cat "$WORK/err")"
+    grep -q "^vexolan: $name .*'$value'" "$WORK/err" || fail "$setting: $(cat "$WORK/err")"
+    grep -qF "allowed" "$WORK/err" || fail "$setting does not say what is allowed"
+done
+
+# --check: a file outside the drive is on D:; exit 0 without a problem, 1 with.
+run --check "$DATA/CELLS.VXN" --device tty
+[ "$RC" = 0 ] || fail "--check CELLS.VXN on tty: exit $RC: $OUT"
+echo "$OUT" | head -1 | grep -qx 'D:\\CELLS.VXN on tty' || fail "--check header: $OUT"
+echo "$OUT" | grep -qx 'line 3: SV_CXDBLCLK 1: never applied when a file is opened' || fail "--check: $OUT"
+echo "$OUT" | grep -qx 'line 18: SV_CXSCREEN 80: read-only' || fail "--check: $OUT"
+run --device sdl --check "$DATA/CELLS.VXN"
+[ "$RC" = 1 ] || fail "--check CELLS.VXN on sdl: exit $RC"
+echo "$OUT" | grep -qx 'line 20: SV_CXVSCROLL 1: out of range on sdl (8 to 48)' || fail "--check sdl: $OUT"
+run --check "$DATA/FAULTS.VXN" --device tty
+[ "$RC" = 1 ] || fail "--check FAULTS.VXN: exit $RC"
+echo "$OUT" | grep -qx "line 5: SV_CXSIZEBORDER '12abc': not a number (read as 12)" || fail "--check FAULTS: $OUT"
+run --check "$WORK/none.vxn"
+[ "$RC" = 2 ] && echo "$ERR" | grep -qF 'C:\NONE.VXN cannot be opened' || fail "--check of a missing file: $RC $ERR"
+
+# --diff: 0 when equal, 1 with the differing values, 2 on a file it cannot read.
+run --diff "$DATA/CELLS.VXN" "$DATA/SAME.VXN"
+[ "$RC" = 0 ] && [ -z "$OUT" ] || fail "--diff of equal files: exit $RC: $OUT"
+run --diff "$DATA/CELLS.VXN" "$DATA/FAULTS.VXN"
+[ "$RC" = 1 ] || fail "--diff of different files: exit $RC"
+echo "$OUT" | grep -qx 'SV_CXVSCROLL: 1 -> 9' || fail "--diff: $OUT"
+run --diff "$DATA/CELLS.VXN" none.vxn
+[ "$RC" = 2 ] || fail "--diff with a missing file: exit $RC"
+echo ok

@@ -1,0 +1,2 @@
+// Compiled with the program's settings, this must fail: the program sees platform/include only.
+#include "desktop.h"
