@@ -12,14 +12,14 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 ESC=$(printf '\033')
 
-for program in vexolan tools/sdl_floor/sdl_floor bench/tty_floor/tty_floor bench/scroll_bench \
+for program in vexolan bench/sdl_floor/sdl_floor bench/tty_floor/tty_floor bench/scroll_bench \
     bench/controls_bench bench/file_dialog_bench; do
     [ -x "$BUILD/$program" ] || { echo "report.sh: $BUILD/$program is not built" >&2; exit 1; }
 done
 
 echo "graphical start-up" >&2
 "$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/first_frame.sh" "$BUILD/vexolan" \
-    "$BUILD/tools/sdl_floor/sdl_floor" >"$WORK/sdl"
+    "$BUILD/bench/sdl_floor/sdl_floor" >"$WORK/sdl"
 echo "terminal start-up" >&2
 python3 "$SOURCE/bench/tty_first_frame.py" "$BUILD/vexolan" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/tty"
 # The summaries carry the figures; the library's own timing runs are left out with a filter

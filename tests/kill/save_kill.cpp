@@ -2,9 +2,10 @@
 // copy of it then saves in a loop with Shift+F3, a value changed before each save so that every
 // save replaces the file with different contents, and is killed with SIGKILL after a random
 // delay. After each kill the file must be the old or the new one, whole. The temporary files
-// the kills leave are counted, then counted again after one more save to that folder.
+// the kills leave are counted; the next save to that folder must take every one of them away.
 //   save_kill RUNS [SEED [FOLDER]]
-// Prints its figures; exits 1 when a file was found damaged, 2 when it could not run.
+// Prints its figures; exits 1 when a file was found damaged or a temporary file outlived the
+// next save, 2 when it could not run.
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -44,10 +45,12 @@ bool writeWhole(const fs::path& path, const std::string& text) {
     return bool(out.flush());
 }
 
-int temporaries(const fs::path& folder) {
+// Temporary files of saves, or only those of one process: their names carry its id.
+int temporaries(const fs::path& folder, pid_t of = 0) {
+    const std::string prefix = of ? ".vx-save-" + std::to_string(of) + "-" : ".vx-save-";
     int n = 0;
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(".vx-save-", 0) == 0) ++n;
+        if (e.path().filename().string().rfind(prefix, 0) == 0) ++n;
     return n;
 }
 
@@ -148,7 +151,6 @@ int main(int argc, char** argv) {
         if (!writeWhole(file, contents[0])) return 2;
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return 2;
-        int before = temporaries(drive);
         pid_t child = ::fork();
         if (child < 0) return 2;
         if (child == 0) {
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "save_kill: run %d: the file holds %zu bytes, neither old nor new\n", run,
                          now.size());
         }
-        if (temporaries(drive) > before) ++killedWithTemporary;
+        if (temporaries(drive, child) > 0) ++killedWithTemporary;
     }
     int left = temporaries(drive);
     program.save();
@@ -191,5 +193,5 @@ int main(int argc, char** argv) {
     std::printf("kills that left a temporary file %d; temporary files left %d, after the next save %d\n",
                 killedWithTemporary, left, leftAfterSave);
     fs::remove_all(drive, ec);
-    return damaged == 0 ? 0 : 1;
+    return damaged == 0 && leftAfterSave == 0 ? 0 : 1;
 }
