@@ -1,0 +1,112 @@
+#!/bin/sh
+# Runs every benchmark and start-up measurement of bench/ on a built tree and writes their
+# figures, with the machine they were measured on, to docs/performance.md.
+#   bench/report.sh [BUILD_DIR [OUTPUT]]     (defaults: build, docs/performance.md)
+# Needs valgrind, Xvfb and less (tools/install-deps.sh --test) and the targets vexolan,
+# sdl_floor, tty_floor, scroll_bench, controls_bench and file_dialog_bench.
+set -eu
+SOURCE=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-build}" && pwd)
+OUTPUT=${2:-$SOURCE/docs/performance.md}
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+ESC=$(printf '\033')
+
+for program in vexolan bench/sdl_floor/sdl_floor bench/tty_floor/tty_floor bench/scroll_bench \
+    bench/controls_bench bench/file_dialog_bench; do
+    [ -x "$BUILD/$program" ] || { echo "report.sh: $BUILD/$program is not built" >&2; exit 1; }
+done
+
+echo "graphical start-up" >&2
+"$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/first_frame.sh" "$BUILD/vexolan" \
+    "$BUILD/bench/sdl_floor/sdl_floor" >"$WORK/sdl"
+echo "terminal start-up" >&2
+python3 "$SOURCE/bench/tty_first_frame.py" "$BUILD/vexolan" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/tty"
+# The summaries carry the figures; the library's own timing runs are left out with a filter
+# that matches none of them, except for the fill, whose summary is made from them.
+for bench in scroll_bench controls_bench file_dialog_bench; do
+    echo "$bench" >&2
+    filter='^$'
+    [ "$bench" = file_dialog_bench ] && filter=.
+    "$BUILD/bench/$bench" --benchmark_filter="$filter" --benchmark_min_time=0.5 --benchmark_color=false \
+        2>/dev/null | sed "s/$ESC\[[0-9;]*m//g" | sed '/^$/N;/^\n$/D' >"$WORK/$bench"
+done
+
+# field FILE PATTERN N: the Nth blank-separated word of the first line matching PATTERN.
+field() { grep -m 1 -- "$2" "$1" | awk -v n="$3" '{print $n}'; }
+# after FILE PATTERN: the last word of the first line matching PATTERN.
+last() { grep -m 1 -- "$2" "$1" | awk '{print $NF}'; }
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+{
+    echo "# Performance"
+    echo
+    echo "Made by \`bench/report.sh BUILD_DIR\` from a Release build; run it again to remake this file"
+    echo "whenever a figure changes. Instruction counts come from callgrind and repeat exactly from"
+    echo "run to run; times are medians and move with the load of the machine."
+    echo
+    echo "Measured on: $cpu, $(nproc) cores, Linux $(uname -r), $(date -u '+%Y-%m-%d %H:%M UTC')."
+    echo
+    echo "## Against the floors"
+    echo
+    echo "| figure | floor | ratio |"
+    echo "| --- | --- | --- |"
+    echo "| window start to first frame, instructions | SDL2 window alone | $(field "$WORK/sdl" '^ratio' 4) |"
+    echo "| window start to first frame, instructions | SDL2 window alone, LC_ALL=C | $(echo "$(field "$WORK/sdl" '^vexolan' 2) / $(field "$WORK/sdl" 'LC_ALL=C' 4)" | bc -l | xargs printf %.2f) |"
+    echo "| window start to first frame, time | SDL2 window alone | $(field "$WORK/sdl" '^ratio' 5) |"
+    echo "| terminal start to first frame, instructions | curses table | $(field "$WORK/tty" '^ratio' 2) |"
+    echo "| terminal start to first frame, instructions from main on | curses table | $(field "$WORK/tty" '^ratio' 3) |"
+    echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 4) |"
+    echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 5) |"
+    echo "| terminal line step, bytes | \`less\` line step | $(last "$WORK/scroll_bench" 'less line step') |"
+    echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
+    echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
+    echo "| file dialog fill, 11,000 names / 1,100 | linear growth: 10 | $(sed -n 's/.*names: \([0-9.]*\).*/\1/p' "$WORK/file_dialog_bench") |"
+    echo "| list box sorted fill, 11,000 items / 1,100 | n log n: about 13 | $(sed -n 's/.*ratio \([0-9.]*\).*/\1/p' "$WORK/controls_bench") |"
+    echo
+    echo "## Start to first frame in a window"
+    echo
+    echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor\`: the program and a bare SDL2"
+    echo "window, each ended at its first presented frame, on an Xvfb server."
+    echo
+    echo '```'
+    cat "$WORK/sdl"
+    echo '```'
+    echo
+    echo "## Start to first frame in a terminal"
+    echo
+    echo "\`bench/tty_first_frame.py vexolan tty_floor\`: the program and a curses program that draws a"
+    echo "bordered table of 48 rows, each in an 80x25 pseudo-terminal, ended at its first frame. The"
+    echo "instructions before main are the dynamic loader's, binding the libraries each one links."
+    echo
+    echo '```'
+    cat "$WORK/tty"
+    echo '```'
+    echo
+    echo "## Scrolling the table"
+    echo
+    echo "\`scroll_bench\`: queries, rows, allocations and instructions per step, and the bytes a"
+    echo "terminal receives, beside \`less\`."
+    echo
+    echo '```'
+    cat "$WORK/scroll_bench"
+    echo '```'
+    echo
+    echo "## The file dialog's fill"
+    echo
+    echo "\`file_dialog_bench\`: the dialog's lists filled from a folder of 11,000 names and from one of 1,100."
+    echo
+    echo '```'
+    cat "$WORK/file_dialog_bench"
+    echo '```'
+    echo
+    echo "## The controls"
+    echo
+    echo "\`controls_bench\`: allocations per key and paint, and sorted fills as they grow."
+    echo
+    echo '```'
+    cat "$WORK/controls_bench"
+    echo '```'
+} >"$OUTPUT.part"
+mv "$OUTPUT.part" "$OUTPUT"
+echo "wrote $OUTPUT" >&2
