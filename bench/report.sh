@@ -19,7 +19,7 @@ done
 
 echo "graphical start-up" >&2
 "$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/first_frame.sh" "$BUILD/vexolan" \
-    "$BUILD/bench/sdl_floor/sdl_floor" >"$WORK/sdl"
+    "$BUILD/bench/sdl_floor/sdl_floor" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/sdl"
 echo "terminal start-up" >&2
 python3 "$SOURCE/bench/tty_first_frame.py" "$BUILD/vexolan" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/tty"
 # The summaries carry the figures; the library's own timing runs are left out with a filter
@@ -51,9 +51,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo
     echo "| figure | floor | ratio |"
     echo "| --- | --- | --- |"
-    echo "| window start to first frame, instructions | SDL2 window alone | $(field "$WORK/sdl" '^ratio' 4) |"
-    echo "| window start to first frame, instructions | SDL2 window alone, LC_ALL=C | $(echo "$(field "$WORK/sdl" '^vexolan' 2) / $(field "$WORK/sdl" 'LC_ALL=C' 4)" | bc -l | xargs printf %.2f) |"
-    echo "| window start to first frame, time | SDL2 window alone | $(field "$WORK/sdl" '^ratio' 5) |"
+    echo "| window start to first frame, instructions | SDL2 window alone | $(field "$WORK/sdl" '^ *ratio / difference' 4) |"
+    echo "| window start to first frame, instructions | SDL2 window alone, LC_ALL=C | $(last "$WORK/sdl" 'vexolan / that floor') |"
+    echo "| window start to first frame, time | SDL2 window alone | $(field "$WORK/sdl" '^ *ratio / difference' 5) |"
     echo "| terminal start to first frame, instructions | curses table | $(field "$WORK/tty" '^ratio' 2) |"
     echo "| terminal start to first frame, instructions from main on | curses table | $(field "$WORK/tty" '^ratio' 3) |"
     echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 4) |"
@@ -66,8 +66,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo
     echo "## Start to first frame in a window"
     echo
-    echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor\`: the program and a bare SDL2"
-    echo "window, each ended at its first presented frame, on an Xvfb server."
+    echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor tty_floor\`: the program and a"
+    echo "bare SDL2 window, each ended at its first presented frame, on an Xvfb server; then the program"
+    echo "and a plain ncurses table in an 80x25 pseudo-terminal."
     echo
     echo '```'
     cat "$WORK/sdl"
