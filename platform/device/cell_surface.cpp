@@ -5,7 +5,7 @@ namespace vx {
 void CellSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     cells_.assign(std::size_t(size_.w) * size_.h, Cell{});
-    damage_.clear();
+    clearDamage();
     damage(bounds());
 }
 
@@ -44,6 +44,7 @@ void CellSurface::move(const Rect& src, int dx, int dy) {
         for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
     else
         for (int y = s.y0; y < s.y1; ++y) copyRow(y);
+    recordMove(s, dx, dy);
     damage(s.translated(dx, dy));
 }
 

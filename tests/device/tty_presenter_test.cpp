@@ -19,12 +19,16 @@
 #include "tty_palette.h"
 #include "tty_presenter.h"
 #include "tty_pty_session.h"
+#include "tty_screen_text.h"
 
 namespace vx {
 namespace {
 
 using test::PtySession;
 using test::report;
+using test::differentRows;
+using test::expectedScreen;
+using test::shownScreen;
 
 constexpr Size kScreen{40, 12};
 constexpr Rgb kDesktop = 0x404040;
@@ -258,8 +262,6 @@ TEST(TtyPresenter, SignalsAndResizingBecomeEvents) {
     Session s;
     ::kill(s.pty.pid(), SIGTERM);
     EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
-    ::kill(s.pty.pid(), SIGINT);
-    EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
     s.pty.resize({50, 15});
     EXPECT_EQ(s.pty.nextReport(), "Resize 50x15");
     ::kill(s.pty.pid(), SIGHUP);
@@ -321,61 +323,6 @@ int runTableChild(int fd, const Terminal& terminal) {
     }
 }
 
-// Each cell as the terminal should show it: the character, the background, and the
-// foreground only where it shows (not on a blank); in mono only reverse video.
-// `underlines`: false where the description says underline and colour do not mix (ncv).
-std::vector<std::string> expectedScreen(const CellSurface& s, TtyColourMode mode, bool underlines) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < s.size().h; ++y) {
-        std::string row;
-        for (int x = 0; x < s.size().w; ++x) {
-            const Cell& c = s.at(x, y);
-            TtyCellColours colours = mapCellColours(mode, c.fg, c.bg);
-            bool underline = c.underline && underlines;
-            bool blank = c.ch == U' ' && !underline;
-            appendUtf8(row, c.ch);
-            if (mode == TtyColourMode::Mono)
-                row += colours.reverse ? "r" : "";
-            else
-                row += "/" + std::to_string(colours.bg) +
-                       (blank ? "" : "/" + std::to_string(colours.fg) + (colours.bold ? "b" : ""));
-            row += underline ? "_ " : " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<std::string> shownScreen(const PtySession& pty, Size size, TtyColourMode mode) {
-    auto index = [&](VTermColor colour) { return pty.colourName(colour).substr(1); };
-    std::vector<std::string> rows;
-    for (int y = 0; y < size.h; ++y) {
-        std::string row;
-        for (int x = 0; x < size.w; ++x) {
-            VTermScreenCell c = pty.cell(x, y);
-            char32_t ch = c.chars[0] ? char32_t(c.chars[0]) : U' ';
-            bool blank = ch == U' ' && !c.attrs.underline;
-            appendUtf8(row, ch);
-            if (mode == TtyColourMode::Mono)
-                row += c.attrs.reverse ? "r" : "";
-            else
-                row += "/" + index(c.bg) + (blank ? "" : "/" + index(c.fg) + (c.attrs.bold ? "b" : ""));
-            row += c.attrs.underline ? "_ " : " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::string differentRows(const std::vector<std::string>& shown, const std::vector<std::string>& wanted) {
-    std::string out;
-    for (std::size_t y = 0; y < wanted.size(); ++y)
-        if (y >= shown.size() || shown[y] != wanted[y])
-            out += "\nrow " + std::to_string(y) + " shows  " + (y < shown.size() ? shown[y] : "") + "\n       wanted " +
-                   wanted[y];
-    return out;
-}
-
 TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
     struct Case {
         Terminal terminal;
@@ -431,6 +378,7 @@ TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
 struct EndingCase {
     const char* name;
     Ending ending;
+    std::vector<int> signalsTaken;      // each reported as a request to end, before 'q'
     std::vector<int> signalsAfterQuit;  // sent by the test once the child has read 'q'
     int exitCode;                       // or -1
     int killedBy;                       // or 0
@@ -438,13 +386,16 @@ struct EndingCase {
 
 TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
     const EndingCase cases[] = {
-        {"destruction", Ending::Return, {}, 0, 0},
-        {"std::exit", Ending::Exit, {}, 3, 0},
-        {"crash", Ending::Crash, {}, -1, SIGSEGV},
-        {"abort", Ending::Abort, {}, -1, SIGABRT},
-        {"SIGQUIT", Ending::Pause, {SIGQUIT}, -1, SIGQUIT},
+        {"destruction", Ending::Return, {}, {}, 0, 0},
+        {"std::exit", Ending::Exit, {}, {}, 3, 0},
+        {"crash", Ending::Crash, {}, {}, -1, SIGSEGV},
+        {"abort", Ending::Abort, {}, {}, -1, SIGABRT},
+        {"SIGQUIT", Ending::Pause, {}, {SIGQUIT}, -1, SIGQUIT},
         // A second request before the first was taken: the session does not answer.
-        {"SIGTERM twice", Ending::Pause, {SIGTERM, SIGTERM}, -1, SIGTERM},
+        {"SIGTERM twice", Ending::Pause, {}, {SIGTERM, SIGTERM}, -1, SIGTERM},
+        // The session asks the user once; another request, while it asks or after, ends it.
+        {"SIGTERM after one was taken", Ending::Pause, {SIGTERM}, {SIGTERM}, -1, SIGTERM},
+        {"SIGINT after SIGTERM was taken", Ending::Pause, {SIGTERM}, {SIGINT}, -1, SIGINT},
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +403,10 @@ TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
         ASSERT_EQ(s.ready, "ready 40x12");
         termios during = s.pty.modes();
         EXPECT_FALSE(during.c_lflag & (ECHO | ICANON | ISIG));
+        for (int sig : c.signalsTaken) {
+            ::kill(s.pty.pid(), sig);
+            EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
+        }
         s.pty.send("q");
         EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 113");
         for (int sig : c.signalsAfterQuit) {

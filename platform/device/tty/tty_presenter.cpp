@@ -79,15 +79,16 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     }
     std::string type = chooseTerminalType();
     if (type.empty()) {
-        error = "tty: TERM is not set";
+        error = "tty: TERM is not set; try TERM=xterm-256color";
         return nullptr;
     }
+    if (error = terminalTypeProblem(type); !error.empty()) return nullptr;
     // Armed before ncurses starts, so that ncurses leaves these signals to us.
     auto guard = TtySignalGuard::arm(STDOUT_FILENO, saved, error);
     if (!guard) return nullptr;
     SCREEN* terminal = newterm(type.c_str(), stdout, stdin);
     if (!terminal) {
-        error = "tty: unknown terminal type '" + type + "'";
+        error = "tty: unknown terminal type '" + type + "' (TERM); try TERM=xterm-256color";
         return nullptr;
     }
     set_term(terminal);
@@ -195,23 +196,60 @@ void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
     mvwadd_wch(stdscr, y, x, &c);
 }
 
+// A vertical move becomes a scroll of the terminal's region, which spans whole rows: the
+// columns beside the move scroll along and are handed over again where they then differ.
+// That pays where those columns look alike from row to row (a frame's sides, a scroll bar),
+// and is left to the cells otherwise.
+void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move) {
+    if (move.dx != 0 || move.dy == 0) return;
+    Size screen = shadow_.size();
+    Rect source = move.source.intersect({0, 0, screen.w, screen.h});
+    Rect dest = source.translated(0, move.dy).intersect({0, 0, screen.w, screen.h});
+    if (dest.empty()) return;
+    int top = std::min(source.y0, dest.y0), bottom = std::max(source.y1, dest.y1);
+    int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
+                 shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
+                 std::abs(move.dy) * (screen.w - source.width());
+    if (beside * 2 > int(dest.area())) return;
+    scrollok(stdscr, TRUE);
+    wsetscrreg(stdscr, top, bottom - 1);
+    wscrl(stdscr, -move.dy);
+    wsetscrreg(stdscr, 0, screen.h - 1);
+    scrollok(stdscr, FALSE);
+    shadow_.scroll(top, bottom, move.dy);
+    Rect left = move.dy > 0 ? Rect{0, top, screen.w, dest.y0} : Rect{0, dest.y1, screen.w, bottom};
+    scrolledBeyond_.add(left);
+    scrolledBeyond_.add({0, dest.y0, dest.x0, dest.y1});
+    scrolledBeyond_.add({dest.x1, dest.y0, screen.w, dest.y1});
+}
+
+void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+        const Cell* row = &cells.at(0, y);
+        // Worked out once where the rectangle starts, then carried along the row.
+        Rgb fg = shownForeground(styles_.mode(), row, r.x0);
+        for (int x = r.x0; x < r.x1; ++x) {
+            if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x)) fg = row[x].fg;
+            if (shadow_.holds(x, y, row[x], fg)) continue;
+            putCell(x, y, row[x], fg);
+            shadow_.set(x, y, row[x], fg);
+        }
+    }
+}
+
 void TtyPresenter::present(const Surface& surface, const Region& damage) {
     if (!terminal_ || surface.kind() != Surface::Kind::Cells) return;
     const auto& cells = static_cast<const CellSurface&>(surface);
     Size screenSize = size();
+    if (shadow_.size() != screenSize) shadow_.reset(screenSize);
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
-    for (const Rect& damaged : damage.rects()) {
-        Rect r = damaged.intersect(limit);
-        for (int y = r.y0; y < r.y1; ++y) {
-            const Cell* row = &cells.at(0, y);
-            // Worked out once where the rectangle starts, then carried along the row.
-            Rgb fg = r.x0 < r.x1 ? shownForeground(styles_.mode(), row, r.x0) : 0;
-            for (int x = r.x0; x < r.x1; ++x) {
-                if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x)) fg = row[x].fg;
-                putCell(x, y, row[x], fg);
-            }
-        }
-    }
+    scrolledBeyond_.clear();
+    // Moves are replayed only onto a terminal of the surface's size: on any other, the
+    // damage, which covers them, is all there is to go by.
+    if (cells.size() == screenSize)
+        for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
+    for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
+    for (const Rect& beyond : scrolledBeyond_.rects()) handOver(cells, beyond.intersect(limit));
     wnoutrefresh(stdscr);
     doupdate();
 }

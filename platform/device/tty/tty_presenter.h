@@ -8,6 +8,7 @@
 
 #include "device.h"
 #include "tty_input_map.h"
+#include "tty_shadow.h"
 #include "tty_signals.h"
 #include "tty_styles.h"
 
@@ -44,6 +45,8 @@ public:
 
 private:
     void putCell(int x, int y, const Cell& cell, Rgb fg);
+    void replayMove(const CellSurface& cells, const SurfaceMove& move);
+    void handOver(const CellSurface& cells, const Rect& r);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
@@ -60,6 +63,9 @@ private:
     bool mouse_;
     bool inputClosed_ = false;
     Size lastSize_;
+    TtyShadow shadow_;
+    // Cells a replayed scroll touched beyond the move it replays, to be handed over again.
+    Region scrolledBeyond_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.

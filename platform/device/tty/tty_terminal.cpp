@@ -80,6 +80,21 @@ std::string chooseTerminalType() {
     return type;
 }
 
+std::string terminalTypeProblem(const std::string& type) {
+    int err = 0;
+    TERMINAL* previous = cur_term;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &err) != OK) {
+        set_curterm(previous);
+        return "tty: unknown terminal type '" + type + "' (TERM); try TERM=xterm-256color";
+    }
+    TERMINAL* probe = cur_term;
+    bool places = stringCapability("cup") != nullptr && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+    set_curterm(previous);
+    del_curterm(probe);
+    if (places) return {};
+    return "tty: the terminal type '" + type + "' (TERM) cannot place the cursor; run in a terminal such as TERM=xterm-256color";
+}
+
 std::string terminalResetSequence(bool mouseTracking) {
     std::string out;
     if (mouseTracking) out += "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
