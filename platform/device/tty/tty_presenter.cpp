@@ -50,11 +50,21 @@ bool takesForegroundFromLeft(TtyColourMode mode, const Cell* row, int x) {
     return mode != TtyColourMode::Mono && x > 0 && isBlank(row[x]) && row[x - 1].bg == row[x].bg;
 }
 
-// The foreground cell x is written with: that of the first cell to its left, itself
-// included, that does not take it from its left.
-Rgb shownForeground(TtyColourMode mode, const Cell* row, int x) {
-    while (takesForegroundFromLeft(mode, row, x)) --x;
+// The foreground of a cell that does not take it from its left. A blank that starts a run of
+// its background takes that of the text after it on the same background, so that the gap
+// before a word costs no colour change of its own either.
+Rgb ownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
+    if (mode == TtyColourMode::Mono || !isBlank(row[x])) return row[x].fg;
+    for (int i = x + 1; i < width && row[i].bg == row[x].bg; ++i)
+        if (!isBlank(row[i])) return row[i].fg;
     return row[x].fg;
+}
+
+// The foreground cell x is written with: the own foreground of the first cell to its left,
+// itself included, that does not take it from its left.
+Rgb shownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
+    while (takesForegroundFromLeft(mode, row, x)) --x;
+    return ownForeground(mode, row, width, x);
 }
 
 bool showsItself(char32_t ch) {
@@ -227,9 +237,10 @@ void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
     for (int y = r.y0; y < r.y1; ++y) {
         const Cell* row = &cells.at(0, y);
         // Worked out once where the rectangle starts, then carried along the row.
-        Rgb fg = shownForeground(styles_.mode(), row, r.x0);
+        Rgb fg = shownForeground(styles_.mode(), row, cells.size().w, r.x0);
         for (int x = r.x0; x < r.x1; ++x) {
-            if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x)) fg = row[x].fg;
+            if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x))
+                fg = ownForeground(styles_.mode(), row, cells.size().w, x);
             if (shadow_.holds(x, y, row[x], fg)) continue;
             putCell(x, y, row[x], fg);
             shadow_.set(x, y, row[x], fg);
