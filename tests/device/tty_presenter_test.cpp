@@ -247,6 +247,27 @@ TEST(TtyPresenter, DeliversKeysAndMouseAsATerminalSendsThem) {
     EXPECT_NE(s.pty.output().find("\x1b[?1003h"), std::string::npos);
 }
 
+TEST(TtyPresenter, DecodesXtermModifiedKeysWhereTheDescriptionLacksThem) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"\x1b[1;2R", "KeyDown F3 0 shift"},   {"\x1b[1;5P", "KeyDown F1 0 ctrl"},
+        {"\x1b[1;3S", "KeyDown F4 0 alt"},     {"\x1b[15;2~", "KeyDown F5 0 shift"},
+        {"\x1b[24;7~", "KeyDown F12 0 ctrl alt"}, {"\x1b[21;6~", "KeyDown F10 0 shift ctrl"},
+        {"\x1b[1;2A", "KeyDown Up 0 shift"},   {"\x1b[1;5B", "KeyDown Down 0 ctrl"},
+        {"\x1b[1;3D", "KeyDown Left 0 alt"},   {"\x1b[1;8C", "KeyDown Right 0 shift ctrl alt"},
+        {"\x1b[1;5H", "KeyDown Home 0 ctrl"},  {"\x1b[6;5~", "KeyDown PageDown 0 ctrl"},
+        {"\x1bOR", "KeyDown F3 0"},
+    };
+    for (const char* type : {"screen", "xterm-256color"}) {
+        SCOPED_TRACE(type);
+        Session s({type, nullptr, "C.UTF-8"});
+        ASSERT_EQ(s.ready, "ready 40x12");
+        for (auto [bytes, expected] : keys) {
+            s.pty.send(bytes);
+            EXPECT_EQ(s.pty.nextReport(), expected) << "after sending " << testing::PrintToString(std::string(bytes));
+        }
+    }
+}
+
 TEST(TtyPresenter, EscapeComesAloneAndAtOnce) {
     Session s;
     s.pty.send("\x1b");

@@ -177,6 +177,35 @@ void TtyPresenter::registerExtraKeys() {
             int code = key_defined(sequence);
             if (code > 0) inputMap_.addKeyCode(code, n.key, xtermModifiers(parameter));
         }
+    registerModifiedKeys();
+}
+
+// xterm's modified function and cursor keys ("ESC [ 1 ; 2 R" is Shift+F3), which many
+// terminals send although their descriptions (screen, tmux) leave them out. Those ncurses
+// does not know get codes of our own, above any it hands out.
+void TtyPresenter::registerModifiedKeys() {
+    struct Form {
+        const char* prefix;
+        char final;
+        Key key;
+    };
+    static constexpr Form kForms[] = {
+        {"1", 'P', Key::F1},   {"1", 'Q', Key::F2},   {"1", 'R', Key::F3},   {"1", 'S', Key::F4},
+        {"15", '~', Key::F5},  {"17", '~', Key::F6},  {"18", '~', Key::F7},  {"19", '~', Key::F8},
+        {"20", '~', Key::F9},  {"21", '~', Key::F10}, {"23", '~', Key::F11}, {"24", '~', Key::F12},
+        {"1", 'A', Key::Up},   {"1", 'B', Key::Down}, {"1", 'C', Key::Right}, {"1", 'D', Key::Left},
+        {"1", 'H', Key::Home}, {"1", 'F', Key::End},  {"2", '~', Key::Insert}, {"3", '~', Key::Delete},
+        {"5", '~', Key::PageUp}, {"6", '~', Key::PageDown},
+    };
+    constexpr int kFirstOwnCode = 0x4000;
+    int next = kFirstOwnCode;
+    for (const Form& f : kForms)
+        for (int parameter = 2; parameter <= 8; ++parameter) {
+            char sequence[16];
+            std::snprintf(sequence, sizeof sequence, "\033[%s;%d%c", f.prefix, parameter, f.final);
+            if (key_defined(sequence) != 0) continue;  // known already, or in the way of a known one
+            if (define_key(sequence, next) == OK) inputMap_.addKeyCode(next++, f.key, xtermModifiers(parameter));
+        }
 }
 
 Size TtyPresenter::size() const {

@@ -53,6 +53,7 @@ private:
     bool afterEscape(InputEvent& event);
     bool resized(InputEvent& event);
     void registerExtraKeys();
+    void registerModifiedKeys();
 
     screen* terminal_;
     std::unique_ptr<TtySignalGuard> guard_;
