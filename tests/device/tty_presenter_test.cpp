@@ -451,15 +451,35 @@ TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
     }
 }
 
-TEST(TtyPresenter, RefusesWhatIsNoTerminal) {
-    PtySession pty(kScreen, [](int fd) {
-        int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, STDIN_FILENO);
-        std::string error;
-        report(fd, openTtyDevice(error) ? "opened" : error);
-        return 0;
-    });
-    EXPECT_EQ(pty.nextReport(), "tty: standard input and output must be a terminal");
+TEST(TtyPresenter, RefusesWhatIsNoUsableTerminalInOneLine) {
+    struct Case {
+        const char* term;  // null: standard input is no terminal
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, "tty: standard input and output must be a terminal"},
+        {"dumb", "tty: TERM=dumb cannot place the cursor; try TERM=xterm-256color"},
+        {"vx-no-such-terminal", "tty: unknown terminal type 'vx-no-such-terminal' (TERM); try TERM=xterm-256color"},
+        {"", "tty: TERM is not set; try TERM=xterm-256color"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        PtySession pty(kScreen, [&](int fd) {
+            if (c.term) {
+                enterTerminal({c.term, nullptr, "C.UTF-8"});
+            } else {
+                int null = ::open("/dev/null", O_RDWR);
+                ::dup2(null, STDIN_FILENO);
+            }
+            std::string error;
+            report(fd, openTtyDevice(error) ? "opened" : error);
+            return 0;
+        });
+        EXPECT_EQ(pty.nextReport(), c.message);
+        // Nothing was sent to the terminal: a refused session leaves it as it was.
+        EXPECT_EQ(pty.waitExit(), 0);
+        EXPECT_EQ(pty.output(), "");
+    }
 }
 
 }  // namespace

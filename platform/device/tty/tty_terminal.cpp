@@ -92,7 +92,7 @@ std::string terminalTypeProblem(const std::string& type) {
     set_curterm(previous);
     del_curterm(probe);
     if (places) return {};
-    return "tty: the terminal type '" + type + "' (TERM) cannot place the cursor; run in a terminal such as TERM=xterm-256color";
+    return "tty: TERM=" + type + " cannot place the cursor; try TERM=xterm-256color";
 }
 
 std::string terminalResetSequence(bool mouseTracking) {
