@@ -396,6 +396,49 @@ TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
     }
 }
 
+// The child: shows the scene at every size the terminal takes, until a key comes.
+int runResizingChild(int fd) {
+    auto device = openChildDevice(fd, kXterm256);
+    if (!device) return 1;
+    auto& surface = static_cast<CellSurface&>(*device->surface);
+    for (;;) {
+        drawScene(surface);
+        device->presenter->present(surface, surface.damaged());
+        surface.clearDamage();
+        report(fd, "shown " + std::to_string(surface.size().w) + "x" + std::to_string(surface.size().h));
+        InputEvent e;
+        do {
+            if (!device->presenter->nextEvent(e, 20000)) return 2;
+        } while (e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::Resize);
+        if (e.type == InputEvent::Type::KeyDown) return 0;
+        surface.resize(e.size);
+    }
+}
+
+TEST(TtyPresenter, ShowsNothingBelowTwoColumnsAndAllOnceWiderAgain) {
+    PtySession pty({1, 12}, [](int fd) { return runResizingChild(fd); });
+    ASSERT_EQ(pty.nextReport(), "shown 1x12");
+    for (Size size : {Size{40, 12}, Size{1, 12}, Size{2, 12}, Size{40, 12}}) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        auto settle = [&] {
+            auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            pty.pumpUntil([&] { return std::chrono::steady_clock::now() >= until; }, 1000);
+        };
+        settle();
+        std::size_t before = pty.output().size();
+        pty.resize(size);
+        ASSERT_EQ(pty.nextReport(), "shown " + std::to_string(size.w) + "x" + std::to_string(size.h));
+        if (size.w == 1) {
+            settle();
+            EXPECT_EQ(pty.output().size(), before) << "written to a terminal one column wide: " << testing::PrintToString(pty.output().substr(before));
+        }
+    }
+    EXPECT_TRUE(pty.pumpUntil([&] { return rowStart(pty, 2, "  │Hello é │") == "  │Hello é │"; }));
+    pty.send("q");
+    int status = pty.waitExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 struct EndingCase {
     const char* name;
     Ending ending;

@@ -18,6 +18,9 @@ namespace vx {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// ncurses reads past its buffers when it updates a terminal one column wide: narrower than
+// this, nothing is shown until the terminal grows again.
+constexpr int kNarrowestShown = 2;
 
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
@@ -122,8 +125,10 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     bool xtermLike = isXtermLike(type);
     mouseinterval(0);  // presses and releases as they come, no click detection
     bool mouse = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-    wnoutrefresh(stdscr);
-    doupdate();
+    if (getmaxx(stdscr) >= kNarrowestShown) {
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
     // ncurses asks only for presses and releases; dragging needs every motion.
     if (mouse && xtermLike) writeAll(STDOUT_FILENO, "\033[?1003h");
     guard->setReset(terminalResetSequence(mouse && xtermLike));
@@ -281,6 +286,7 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     if (!terminal_ || surface.kind() != Surface::Kind::Cells) return;
     const auto& cells = static_cast<const CellSurface&>(surface);
     Size screenSize = size();
+    if (screenSize.w < kNarrowestShown) return;
     if (shadow_.size() != screenSize) shadow_.reset(screenSize);
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
     scrolledBeyond_.clear();

@@ -60,6 +60,9 @@ bool TtyPresenter::takeSignal(InputEvent& event) {
                     resizeterm(ws.ws_row, ws.ws_col);
                     // ncurses cut or blanked rows and columns: what it holds is no longer known.
                     shadow_.reset(size());
+                    // Left touched, the screen would be updated by the next read of a key,
+                    // before the present and even where nothing may be shown.
+                    untouchwin(stdscr);
                 }
                 if (resized(event)) return true;
                 break;
