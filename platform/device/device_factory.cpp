@@ -28,7 +28,10 @@ std::unique_ptr<Device> makeHeadless(bool cells) {
         d->surface = std::make_unique<CellSurface>(requestedScreenSize({80, 25}));
     else
         d->surface = std::make_unique<RasterSurface>(requestedScreenSize({640, 480}));
-    d->presenter = std::make_unique<HeadlessPresenter>();
+    auto presenter = std::make_unique<HeadlessPresenter>();
+    // Chosen by hand, it would end at once and without a word.
+    presenter->endNote = "headless: the device for tests and screenshots takes no input; use PM_DISPLAY=tty or sdl";
+    d->presenter = std::move(presenter);
     return d;
 }
 
