@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <thread>
+#include <tuple>
 
 #include "cell_surface.h"
 #include "event_text.h"
@@ -53,6 +54,9 @@ void drawScene(CellSurface& s) {
     drawText(s, 2, 2, U"│Hello é │", 0x000000);
     drawText(s, 2, 3, U"└────────┘", 0x000000);
     drawText(s, 2, 6, U"Under", 0xFFFFFF, true);
+    drawText(s, 10, 6, U"Plain", 0xFFFFFF);
+    drawText(s, 2, 7, U"Dark", 0x000000, true);
+    drawText(s, 10, 7, U"Dark", 0x000000);
 }
 
 void enterTerminal(const Terminal& terminal) {
@@ -189,6 +193,24 @@ TEST(TtyPresenter, ShowsTheSurfaceInEachKindOfTerminal) {
         EXPECT_FALSE(s.pty.cell(2, 5).attrs.underline);
     }
     ::unsetenv("TERMINFO");
+}
+
+TEST(TtyPresenter, MarksUnderlinedLettersWhereTheTerminalCannotUnderline) {
+    // ansi and linux cannot underline in colour; cons25 cannot underline at all.
+    for (const char* type : {"xterm-256color", "ansi", "linux", "cons25"}) {
+        SCOPED_TRACE(type);
+        Session s({type, nullptr, "C.UTF-8"});
+        ASSERT_EQ(s.ready, "ready 40x12");
+        auto mark = [&](int x, int y) {
+            VTermScreenCell c = s.pty.cell(x, y);
+            return std::tuple(c.attrs.underline != 0, c.attrs.bold != 0, c.attrs.reverse != 0,
+                              s.pty.colourName(c.fg));
+        };
+        for (int row : {6, 7}) {
+            SCOPED_TRACE(row);
+            EXPECT_NE(mark(2, row), mark(10, row)) << "the underlined letter looks like the plain one";
+        }
+    }
 }
 
 TEST(TtyPresenter, WritesOnlyTheDamagedCellsAndSanitisesTheTitle) {

@@ -21,6 +21,9 @@ constexpr int kEscapeDelayMs = 25;
 // ncurses reads past its buffers when it updates a terminal one column wide: narrower than
 // this, nothing is shown until the terminal grows again.
 constexpr int kNarrowestShown = 2;
+// Mnemonic letters where the terminal cannot underline them and bold is taken.
+constexpr Rgb kMarkColour = 0xFFFF00;
+constexpr Rgb kOtherMarkColour = 0x00FFFF;
 
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
@@ -135,6 +138,7 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
                                                     mouse);
     presenter->registerExtraKeys();
+    presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }
 
@@ -221,7 +225,20 @@ Size TtyPresenter::size() const {
 void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
     TtyCellStyle style = styles_.style(fg, cell.bg);
     attr_t attrs = style.attrs;
-    if (cell.underline) attrs |= A_UNDERLINE;
+    if (cell.underline && underlines_) {
+        attrs |= A_UNDERLINE;
+    } else if (cell.underline) {
+        // A mnemonic letter must stand out from its word somehow: in bold, else in a
+        // colour of its own.
+        if (!(attrs & A_BOLD)) {
+            attrs |= A_BOLD;
+        } else if (styles_.mode() == TtyColourMode::Mono) {
+            attrs ^= A_REVERSE;
+        } else {
+            style = styles_.style(fg == kMarkColour ? kOtherMarkColour : kMarkColour, cell.bg);
+            attrs = style.attrs;
+        }
+    }
     wchar_t text[2] = {wchar_t(cell.ch), 0};
     if (!showsItself(cell.ch)) {
         char standIn = acsStandIn(cell.ch);

@@ -62,6 +62,9 @@ private:
     TtyInputMap inputMap_;
     bool xtermLike_;
     bool mouse_;
+    // How an underlined cell (a mnemonic letter) is marked: underline where the terminal can,
+    // else bold, or a colour of its own where bold is taken already.
+    bool underlines_ = true;
     bool inputClosed_ = false;
     Size lastSize_;
     TtyShadow shadow_;

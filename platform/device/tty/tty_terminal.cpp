@@ -103,6 +103,12 @@ std::string terminalResetSequence(bool mouseTracking) {
     return out;
 }
 
+bool terminalUnderlines(bool colours) {
+    constexpr int kNoColourWithUnderline = 2;  // the underline bit of ncv
+    int ncv = tigetnum("ncv");
+    return stringCapability("smul") != nullptr && !(colours && ncv > 0 && (ncv & kNoColourWithUnderline));
+}
+
 bool terminalHasDirectColour() { return describesDirectColour(); }
 
 bool isXtermLike(const std::string& type) {

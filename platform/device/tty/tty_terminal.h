@@ -16,6 +16,10 @@ std::string terminalTypeProblem(const std::string& terminalType);
 // reports off, attributes, cursor, keypad, alternate screen), for a signal handler.
 std::string terminalResetSequence(bool mouseTracking);
 
+// Whether the current terminal shows underlined text, with colours when `colours` holds
+// (some descriptions say that underline and colour exclude each other).
+bool terminalUnderlines(bool colours);
+
 // Whether the current terminal defines colour numbers as 24-bit RGB.
 bool terminalHasDirectColour();
 
