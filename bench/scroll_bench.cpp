@@ -111,6 +111,7 @@ void printTerminalInstructions() {
     std::printf("  %-64s %10.0f\n", "line step (Down, Up)", t.lineStep);
     std::printf("  line step / page step %52.3f%s\n", t.lineStep / t.pageStep,
                 t.lineStep > 0.15 * t.pageStep ? " (above the target of 0.15)" : "");
+    if (t.lineAllocations >= 0) std::printf("  %-64s %10.2f\n", "heap allocations per line step", t.lineAllocations);
 }
 
 bool summary() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "alloc_counter.h"
 #include "client.h"
 #include "program_session.h"
 #include "shell.h"
@@ -43,8 +44,25 @@ bool awaitAck(int master, int ack, char expected) {
     }
 }
 
+// Reads the child's count of allocations from `ack`, reading the terminal meanwhile.
+bool readCount(int master, int ack, unsigned long& count) {
+    char buf[4096];
+    std::size_t got = 0;
+    while (got < sizeof count) {
+        pollfd p[2] = {{master, POLLIN, 0}, {ack, POLLIN, 0}};
+        if (::poll(p, 2, 60000) <= 0) return false;
+        if (p[0].revents & POLLIN) (void)::read(master, buf, sizeof buf);
+        if (p[1].revents & (POLLIN | POLLHUP)) {
+            ssize_t n = ::read(ack, reinterpret_cast<char*>(&count) + got, sizeof count - got);
+            if (n <= 0) return false;
+            got += std::size_t(n);
+        }
+    }
+    return true;
+}
+
 // The instructions callgrind counts for one run of the child with `steps` counted steps.
-double runUnderCallgrind(const std::string& self, const std::string& what, int steps) {
+double runUnderCallgrind(const std::string& self, const std::string& what, int steps, unsigned long& allocations) {
     int acks[2];
     if (::pipe(acks) != 0) return 0;
     std::string log = "/tmp/vx-tty-steps-" + std::to_string(::getpid()) + ".log";
@@ -69,6 +87,7 @@ double runUnderCallgrind(const std::string& self, const std::string& what, int s
         const char* key = stepKey(what, i);
         ok = ::write(master, key, std::char_traits<char>::length(key)) > 0 && awaitAck(master, acks[0], 's');
     }
+    ok = ok && readCount(master, acks[0], allocations);
     int status = -1;
     if (pid > 0) {
         // The child ends by itself; its last output must be read for it to get there.
@@ -92,8 +111,10 @@ double runUnderCallgrind(const std::string& self, const std::string& what, int s
     return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? collected : 0;
 }
 
-double perStep(const std::string& self, const std::string& what) {
-    double without = runUnderCallgrind(self, what, 0), with = runUnderCallgrind(self, what, kCountedSteps);
+double perStep(const std::string& self, const std::string& what, double* allocationsPerStep = nullptr) {
+    unsigned long none = 0, allocations = 0;
+    double without = runUnderCallgrind(self, what, 0, none), with = runUnderCallgrind(self, what, kCountedSteps, allocations);
+    if (allocationsPerStep && with > 0) *allocationsPerStep = double(allocations) / kCountedSteps;
     return without > 0 && with > without ? (with - without) / kCountedSteps : 0;
 }
 
@@ -102,7 +123,7 @@ double perStep(const std::string& self, const std::string& what) {
 TerminalInstructions measureTerminalInstructions(const std::string& self) {
     TerminalInstructions out;
     if (std::system("valgrind --version >/dev/null 2>&1") != 0) return out;
-    out.lineStep = perStep(self, "line");
+    out.lineStep = perStep(self, "line", &out.lineAllocations);
     out.pageStep = perStep(self, "page");
     return out;
 }
@@ -117,7 +138,9 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
     }
     char ready = 'r', step = 's';
     if (::write(ackFd, &ready, 1) != 1) return 1;
+    unsigned long allocationsBefore = 0;
     for (int done = 0; done < kWarmUpSteps + steps;) {
+        if (done == kWarmUpSteps) allocationsBefore = heapAllocations();
         vx::InputEvent e;
         if (!session.desktop().presenter().nextEvent(e, 60000)) return 1;
         session.desktop().handleEvent(e);
@@ -126,7 +149,8 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
         if (::write(ackFd, &step, 1) != 1) return 1;
         ++done;
     }
-    return 0;
+    unsigned long allocations = steps > 0 ? heapAllocations() - allocationsBefore : 0;
+    return ::write(ackFd, &allocations, sizeof allocations) == sizeof allocations ? 0 : 1;
 }
 
 }  // namespace bench
