@@ -42,7 +42,11 @@ public:
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }
 
-    void damage(const Rect& r) { damage_.add(r.intersect(bounds())); }
+    void damage(const Rect& r) {
+        Rect c = r.intersect(bounds());
+        damage_.add(c);
+        if (recordsMoves_) drawn_.add(c);
+    }
     // Everything changed since the last clear, moved cells included.
     const Region& damaged() const { return damage_; }
     // The moves among those changes, in the order they were made, for a presenter that can
@@ -51,8 +55,12 @@ public:
     std::span<const SurfaceMove> moves() const {
         return movesOverflowed_ ? std::span<const SurfaceMove>{} : std::span<const SurfaceMove>(moves_.data(), moveCount_);
     }
+    // The damage that the moves do not account for: what was drawn, carried along by the
+    // moves made after it. Meaningful while moves() is not empty.
+    const Region& drawnAfterMoves() const { return drawn_; }
     void clearDamage() {
         damage_.clear();
+        drawn_.clear();
         moveCount_ = 0;
         movesOverflowed_ = false;
     }
@@ -67,6 +75,8 @@ protected:
 
     Size size_;
     Region damage_;
+    Region drawn_;
+    bool recordsMoves_ = false;  // set by a surface that records its moves
 
 private:
     static constexpr std::size_t kMovesKept = 8;

@@ -123,6 +123,11 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
         {"up and down again", {move({0, 1, w, h}, -1), row(h - 1, 109), move({0, 0, w, h - 1}, 1), row(0, 110), present()},
          false},
         {"sideways", {move({2, 2, 20, 8}, 0, 3), present(), move({0, 3, w, 9}, 2, 1), present()}, false},
+        // A move left to the cells, then rows scrolled under it: its cells travel with them.
+        {"sideways, then whole rows up", {move({2, 3, 20, 8}, 0, 3), move({0, 1, w, h}, -1), row(h - 1, 122), present()},
+         true},
+        {"partial width, then whole rows down",
+         {move({5, 2, 20, 9}, -1), text(6, 8, 11), move({0, 0, w, h - 1}, 1), row(0, 123), present()}, true},
         {"more moves than are kept",
          {move({0, 1, w, h}, -1), row(h - 1, 111), move({0, 1, w, h}, -1), row(h - 1, 112), move({0, 1, w, h}, -1),
           row(h - 1, 113), move({0, 1, w, h}, -1), row(h - 1, 114), move({0, 1, w, h}, -1), row(h - 1, 115),

@@ -262,26 +262,40 @@ void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
 // That pays where those columns look alike from row to row (a frame's sides, a scroll bar),
 // and is left to the cells otherwise.
 void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move) {
-    if (move.dx != 0 || move.dy == 0) return;
     Size screen = shadow_.size();
     Rect source = move.source.intersect({0, 0, screen.w, screen.h});
-    Rect dest = source.translated(0, move.dy).intersect({0, 0, screen.w, screen.h});
+    Rect dest = source.translated(move.dx, move.dy).intersect({0, 0, screen.w, screen.h});
     if (dest.empty()) return;
+    if (move.dx != 0 || move.dy == 0) {
+        unsure_.add(dest);
+        return;
+    }
     int top = std::min(source.y0, dest.y0), bottom = std::max(source.y1, dest.y1);
     int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
                  shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
                  std::abs(move.dy) * (screen.w - source.width());
-    if (beside * 2 > int(dest.area())) return;
+    if (beside * 2 > int(dest.area())) {
+        unsure_.add(dest);
+        return;
+    }
     scrollok(stdscr, TRUE);
     wsetscrreg(stdscr, top, bottom - 1);
     wscrl(stdscr, -move.dy);
     wsetscrreg(stdscr, 0, screen.h - 1);
     scrollok(stdscr, FALSE);
     shadow_.scroll(top, bottom, move.dy);
+    // What was unsure in the scrolled rows is unsure where it went.
+    const Rect rows{0, top, screen.w, bottom};
+    scratch_ = unsure_;
+    scratch_.intersect(rows);
+    unsure_.subtract(rows);
+    scratch_.translate(0, move.dy);
+    scratch_.intersect(rows);
+    unsure_.add(scratch_);
     Rect left = move.dy > 0 ? Rect{0, top, screen.w, dest.y0} : Rect{0, dest.y1, screen.w, bottom};
-    scrolledBeyond_.add(left);
-    scrolledBeyond_.add({0, dest.y0, dest.x0, dest.y1});
-    scrolledBeyond_.add({dest.x1, dest.y0, screen.w, dest.y1});
+    unsure_.add(left);
+    unsure_.add({0, dest.y0, dest.x0, dest.y1});
+    unsure_.add({dest.x1, dest.y0, screen.w, dest.y1});
 }
 
 void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
@@ -306,13 +320,17 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     if (screenSize.w < kNarrowestShown) return;
     if (shadow_.size() != screenSize) shadow_.reset(screenSize);
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
-    scrolledBeyond_.clear();
-    // Moves are replayed only onto a terminal of the surface's size: on any other, the
-    // damage, which covers them, is all there is to go by.
-    if (cells.size() == screenSize)
+    // Moves are replayed only onto a terminal of the surface's size, and only when the whole
+    // damage is to be shown: otherwise the damage, which covers them, is all there is to go by.
+    bool replay = cells.size() == screenSize && !surface.moves().empty() && &damage == &surface.damaged();
+    if (replay) {
+        unsure_.clear();
         for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
-    for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
-    for (const Rect& beyond : scrolledBeyond_.rects()) handOver(cells, beyond.intersect(limit));
+        for (const Rect& drawn : surface.drawnAfterMoves().rects()) handOver(cells, drawn.intersect(limit));
+        for (const Rect& unsure : unsure_.rects()) handOver(cells, unsure.intersect(limit));
+    } else {
+        for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
+    }
     wnoutrefresh(stdscr);
     doupdate();
 }

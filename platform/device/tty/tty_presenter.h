@@ -68,8 +68,10 @@ private:
     bool inputClosed_ = false;
     Size lastSize_;
     TtyShadow shadow_;
-    // Cells a replayed scroll touched beyond the move it replays, to be handed over again.
-    Region scrolledBeyond_;
+    // Where what ncurses holds may differ from the surface other than where it was drawn:
+    // moves not replayed, and what a replayed scroll carried beyond the move.
+    Region unsure_;
+    Region scratch_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.
