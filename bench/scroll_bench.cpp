@@ -18,6 +18,7 @@
 
 #include "scroll_steps.h"
 #include "tty_bytes.h"
+#include "tty_instructions.h"
 
 namespace {
 
@@ -92,6 +93,27 @@ double instructionsPerStep(const std::string& what) {
     return without > 0 && with > without ? (with - without) / kCountedSteps : 0;
 }
 
+std::string selfPath() {
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    return n > 0 ? std::string(self, std::size_t(n)) : std::string();
+}
+
+void printTerminalInstructions() {
+    std::printf("\nInstructions per step on an 80x25 xterm-256color terminal, from the key's bytes to the\n"
+                "bytes written (callgrind, average of %d steps):\n", kCountedSteps);
+    bench::TerminalInstructions t = bench::measureTerminalInstructions(selfPath());
+    if (t.lineStep <= 0 || t.pageStep <= 0) {
+        std::printf("  not counted (no valgrind, or the terminal device did not open)\n");
+        return;
+    }
+    std::printf("  %-64s %10.0f\n", "page step (Page Down, Page Up)", t.pageStep);
+    std::printf("  %-64s %10.0f\n", "line step (Down, Up)", t.lineStep);
+    std::printf("  line step / page step %52.3f%s\n", t.lineStep / t.pageStep,
+                t.lineStep > 0.15 * t.pageStep ? " (above the target of 0.15)" : "");
+    if (t.lineAllocations >= 0) std::printf("  %-64s %10.2f\n", "heap allocations per line step", t.lineAllocations);
+}
+
 bool summary() {
     bool ok = true;
     std::printf("\nPer step, in a %d-row window (average of 50 steps after 4 to warm up):\n", bench::kClientRows);
@@ -127,12 +149,16 @@ bool summary() {
     }
 
     bench::printTerminalBytes();
+    printTerminalInstructions();
     return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strncmp(argv[1], "--terminal-steps=", 17) == 0 && std::strncmp(argv[2], "--steps=", 8) == 0 &&
+        std::strncmp(argv[3], "--ack-fd=", 9) == 0)
+        return bench::terminalStepsChild(argv[1] + 17, std::atoi(argv[2] + 8), std::atoi(argv[3] + 9));
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--count-instructions=", 21) == 0) {
             int steps = i + 1 < argc && std::strncmp(argv[i + 1], "--steps=", 8) == 0 ? std::atoi(argv[i + 1] + 8) : 0;

@@ -18,7 +18,10 @@ struct Cell {
 
 class CellSurface final : public Surface {
 public:
-    explicit CellSurface(Size size) { resize(size); }
+    explicit CellSurface(Size size) {
+        recordsMoves_ = true;
+        resize(size);
+    }
 
     Kind kind() const override { return Kind::Cells; }
     void resize(Size size) override;
@@ -40,6 +43,7 @@ public:
 
 private:
     std::vector<Cell> cells_;
+    Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 
 }  // namespace vx

@@ -35,7 +35,10 @@ std::unique_ptr<Device> openHeadless(bool cells, const LoadedGraphics& graphics)
         d->surface = std::make_unique<RasterSurface>(requestedScreenSize({640, 480}));
         d->systemFont = graphics.module->systemFont;
     }
-    d->presenter = std::make_unique<HeadlessPresenter>();
+    auto presenter = std::make_unique<HeadlessPresenter>();
+    // Chosen by hand, it would end at once and without a word.
+    presenter->endNote = "headless: the device for tests and screenshots takes no input; use PM_DISPLAY=tty or sdl";
+    d->presenter = std::move(presenter);
     return d;
 }
 

@@ -10,7 +10,8 @@ namespace vx {
 class Presenter {
 public:
     virtual ~Presenter() = default;
-    // Brings the damaged parts of the surface to the screen.
+    // Brings the damaged parts of the surface to the screen. Given the surface's own damage,
+    // a presenter may go by the surface's moves and what was drawn after them instead.
     virtual void present(const Surface& surface, const Region& damage) = 0;
     // Waits at most `timeoutMs` milliseconds (negative: without limit) for the next event.
     // False when none came in time.

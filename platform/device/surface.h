@@ -1,11 +1,20 @@
 #pragma once
 // The screen's memory: what every window draws into, and what a presenter shows.
+#include <array>
 #include <memory>
+#include <span>
 
 #include "geometry.h"
 #include "region.h"
 
 namespace vx {
+
+// A copy of `source` (clipped as the surface clipped it) by (dx, dy).
+struct SurfaceMove {
+    Rect source;
+    int dx = 0;
+    int dy = 0;
+};
 
 class Surface {
 public:
@@ -33,13 +42,47 @@ public:
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }
 
-    void damage(const Rect& r) { damage_.add(r.intersect(bounds())); }
+    void damage(const Rect& r) {
+        Rect c = r.intersect(bounds());
+        damage_.add(c);
+        if (recordsMoves_) drawn_.add(c);
+    }
+    // Everything changed since the last clear, moved cells included.
     const Region& damaged() const { return damage_; }
-    void clearDamage() { damage_.clear(); }
+    // The moves among those changes, in the order they were made, for a presenter that can
+    // replay them more cheaply than it redraws (a terminal scrolls rows); the damage still
+    // covers them. Empty once more were made than are kept. A surface may record none.
+    std::span<const SurfaceMove> moves() const {
+        return movesOverflowed_ ? std::span<const SurfaceMove>{} : std::span<const SurfaceMove>(moves_.data(), moveCount_);
+    }
+    // The damage that the moves do not account for: what was drawn, carried along by the
+    // moves made after it. Meaningful while moves() is not empty.
+    const Region& drawnAfterMoves() const { return drawn_; }
+    void clearDamage() {
+        damage_.clear();
+        drawn_.clear();
+        moveCount_ = 0;
+        movesOverflowed_ = false;
+    }
 
 protected:
+    void recordMove(const Rect& source, int dx, int dy) {
+        if (moveCount_ == moves_.size())
+            movesOverflowed_ = true;
+        else
+            moves_[moveCount_++] = {source, dx, dy};
+    }
+
     Size size_;
     Region damage_;
+    Region drawn_;
+    bool recordsMoves_ = false;  // set by a surface that records its moves
+
+private:
+    static constexpr std::size_t kMovesKept = 8;
+    std::array<SurfaceMove, kMovesKept> moves_{};
+    std::size_t moveCount_ = 0;
+    bool movesOverflowed_ = false;
 };
 
 }  // namespace vx

@@ -89,6 +89,16 @@ void Desktop::resizeScreen(Size size) {
     desk.cy = size.h;
     invalidateScreen({0, 0, size.w, size.h});
     for (HWND k : std::vector<HWND>(desk.children)) send(k, WM_SYSVALUECHANGED, MPFROMSHORT(SV_CXSCREEN), 0);
+    // A window the screen no longer holds (a message box, a dialog) comes back into view, its
+    // top left corner, with the title bar, first where it does not fit whole.
+    for (HWND k : std::vector<HWND>(desk.children)) {
+        Window* w = find(k);
+        if (!w || !w->visible()) continue;
+        int x = std::max(0, std::min(w->x, size.w - w->cx));
+        int y = std::min(w->y, size.h - w->cy);
+        if (w->cy <= size.h) y = std::max(y, 0);
+        if (x != w->x || y != w->y) setWindowPos(*w, 0, x, y, 0, 0, SWP_MOVE);
+    }
 }
 
 void Desktop::handleEvent(const InputEvent& e) {

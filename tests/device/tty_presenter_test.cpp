@@ -13,18 +13,23 @@
 #include <fstream>
 #include <regex>
 #include <thread>
+#include <tuple>
 
 #include "cell_surface.h"
 #include "event_text.h"
 #include "tty_palette.h"
 #include "tty_presenter.h"
 #include "tty_pty_session.h"
+#include "tty_screen_text.h"
 
 namespace vx {
 namespace {
 
 using test::PtySession;
 using test::report;
+using test::differentRows;
+using test::expectedScreen;
+using test::shownScreen;
 
 constexpr Size kScreen{40, 12};
 constexpr Rgb kDesktop = 0x404040;
@@ -49,6 +54,9 @@ void drawScene(CellSurface& s) {
     drawText(s, 2, 2, U"│Hello é │", 0x000000);
     drawText(s, 2, 3, U"└────────┘", 0x000000);
     drawText(s, 2, 6, U"Under", 0xFFFFFF, true);
+    drawText(s, 10, 6, U"Plain", 0xFFFFFF);
+    drawText(s, 2, 7, U"Dark", 0x000000, true);
+    drawText(s, 10, 7, U"Dark", 0x000000);
 }
 
 void enterTerminal(const Terminal& terminal) {
@@ -187,6 +195,24 @@ TEST(TtyPresenter, ShowsTheSurfaceInEachKindOfTerminal) {
     ::unsetenv("TERMINFO");
 }
 
+TEST(TtyPresenter, MarksUnderlinedLettersWhereTheTerminalCannotUnderline) {
+    // ansi and linux cannot underline in colour; cons25 cannot underline at all.
+    for (const char* type : {"xterm-256color", "ansi", "linux", "cons25"}) {
+        SCOPED_TRACE(type);
+        Session s({type, nullptr, "C.UTF-8"});
+        ASSERT_EQ(s.ready, "ready 40x12");
+        auto mark = [&](int x, int y) {
+            VTermScreenCell c = s.pty.cell(x, y);
+            return std::tuple(c.attrs.underline != 0, c.attrs.bold != 0, c.attrs.reverse != 0,
+                              s.pty.colourName(c.fg));
+        };
+        for (int row : {6, 7}) {
+            SCOPED_TRACE(row);
+            EXPECT_NE(mark(2, row), mark(10, row)) << "the underlined letter looks like the plain one";
+        }
+    }
+}
+
 TEST(TtyPresenter, WritesOnlyTheDamagedCellsAndSanitisesTheTitle) {
     Session s;
     s.pty.send("!");
@@ -243,6 +269,27 @@ TEST(TtyPresenter, DeliversKeysAndMouseAsATerminalSendsThem) {
     EXPECT_NE(s.pty.output().find("\x1b[?1003h"), std::string::npos);
 }
 
+TEST(TtyPresenter, DecodesXtermModifiedKeysWhereTheDescriptionLacksThem) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"\x1b[1;2R", "KeyDown F3 0 shift"},   {"\x1b[1;5P", "KeyDown F1 0 ctrl"},
+        {"\x1b[1;3S", "KeyDown F4 0 alt"},     {"\x1b[15;2~", "KeyDown F5 0 shift"},
+        {"\x1b[24;7~", "KeyDown F12 0 ctrl alt"}, {"\x1b[21;6~", "KeyDown F10 0 shift ctrl"},
+        {"\x1b[1;2A", "KeyDown Up 0 shift"},   {"\x1b[1;5B", "KeyDown Down 0 ctrl"},
+        {"\x1b[1;3D", "KeyDown Left 0 alt"},   {"\x1b[1;8C", "KeyDown Right 0 shift ctrl alt"},
+        {"\x1b[1;5H", "KeyDown Home 0 ctrl"},  {"\x1b[6;5~", "KeyDown PageDown 0 ctrl"},
+        {"\x1bOR", "KeyDown F3 0"},
+    };
+    for (const char* type : {"screen", "xterm-256color"}) {
+        SCOPED_TRACE(type);
+        Session s({type, nullptr, "C.UTF-8"});
+        ASSERT_EQ(s.ready, "ready 40x12");
+        for (auto [bytes, expected] : keys) {
+            s.pty.send(bytes);
+            EXPECT_EQ(s.pty.nextReport(), expected) << "after sending " << testing::PrintToString(std::string(bytes));
+        }
+    }
+}
+
 TEST(TtyPresenter, EscapeComesAloneAndAtOnce) {
     Session s;
     s.pty.send("\x1b");
@@ -257,8 +304,6 @@ TEST(TtyPresenter, EscapeComesAloneAndAtOnce) {
 TEST(TtyPresenter, SignalsAndResizingBecomeEvents) {
     Session s;
     ::kill(s.pty.pid(), SIGTERM);
-    EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
-    ::kill(s.pty.pid(), SIGINT);
     EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
     s.pty.resize({50, 15});
     EXPECT_EQ(s.pty.nextReport(), "Resize 50x15");
@@ -321,61 +366,6 @@ int runTableChild(int fd, const Terminal& terminal) {
     }
 }
 
-// Each cell as the terminal should show it: the character, the background, and the
-// foreground only where it shows (not on a blank); in mono only reverse video.
-// `underlines`: false where the description says underline and colour do not mix (ncv).
-std::vector<std::string> expectedScreen(const CellSurface& s, TtyColourMode mode, bool underlines) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < s.size().h; ++y) {
-        std::string row;
-        for (int x = 0; x < s.size().w; ++x) {
-            const Cell& c = s.at(x, y);
-            TtyCellColours colours = mapCellColours(mode, c.fg, c.bg);
-            bool underline = c.underline && underlines;
-            bool blank = c.ch == U' ' && !underline;
-            appendUtf8(row, c.ch);
-            if (mode == TtyColourMode::Mono)
-                row += colours.reverse ? "r" : "";
-            else
-                row += "/" + std::to_string(colours.bg) +
-                       (blank ? "" : "/" + std::to_string(colours.fg) + (colours.bold ? "b" : ""));
-            row += underline ? "_ " : " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<std::string> shownScreen(const PtySession& pty, Size size, TtyColourMode mode) {
-    auto index = [&](VTermColor colour) { return pty.colourName(colour).substr(1); };
-    std::vector<std::string> rows;
-    for (int y = 0; y < size.h; ++y) {
-        std::string row;
-        for (int x = 0; x < size.w; ++x) {
-            VTermScreenCell c = pty.cell(x, y);
-            char32_t ch = c.chars[0] ? char32_t(c.chars[0]) : U' ';
-            bool blank = ch == U' ' && !c.attrs.underline;
-            appendUtf8(row, ch);
-            if (mode == TtyColourMode::Mono)
-                row += c.attrs.reverse ? "r" : "";
-            else
-                row += "/" + index(c.bg) + (blank ? "" : "/" + index(c.fg) + (c.attrs.bold ? "b" : ""));
-            row += c.attrs.underline ? "_ " : " ";
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::string differentRows(const std::vector<std::string>& shown, const std::vector<std::string>& wanted) {
-    std::string out;
-    for (std::size_t y = 0; y < wanted.size(); ++y)
-        if (y >= shown.size() || shown[y] != wanted[y])
-            out += "\nrow " + std::to_string(y) + " shows  " + (y < shown.size() ? shown[y] : "") + "\n       wanted " +
-                   wanted[y];
-    return out;
-}
-
 TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
     struct Case {
         Terminal terminal;
@@ -428,9 +418,53 @@ TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
     }
 }
 
+// The child: shows the scene at every size the terminal takes, until a key comes.
+int runResizingChild(int fd) {
+    auto device = openChildDevice(fd, kXterm256);
+    if (!device) return 1;
+    auto& surface = static_cast<CellSurface&>(*device->surface);
+    for (;;) {
+        drawScene(surface);
+        device->presenter->present(surface, surface.damaged());
+        surface.clearDamage();
+        report(fd, "shown " + std::to_string(surface.size().w) + "x" + std::to_string(surface.size().h));
+        InputEvent e;
+        do {
+            if (!device->presenter->nextEvent(e, 20000)) return 2;
+        } while (e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::Resize);
+        if (e.type == InputEvent::Type::KeyDown) return 0;
+        surface.resize(e.size);
+    }
+}
+
+TEST(TtyPresenter, ShowsNothingBelowTwoColumnsAndAllOnceWiderAgain) {
+    PtySession pty({1, 12}, [](int fd) { return runResizingChild(fd); });
+    ASSERT_EQ(pty.nextReport(), "shown 1x12");
+    for (Size size : {Size{40, 12}, Size{1, 12}, Size{2, 12}, Size{40, 12}}) {
+        SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+        auto settle = [&] {
+            auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            pty.pumpUntil([&] { return std::chrono::steady_clock::now() >= until; }, 1000);
+        };
+        settle();
+        std::size_t before = pty.output().size();
+        pty.resize(size);
+        ASSERT_EQ(pty.nextReport(), "shown " + std::to_string(size.w) + "x" + std::to_string(size.h));
+        if (size.w == 1) {
+            settle();
+            EXPECT_EQ(pty.output().size(), before) << "written to a terminal one column wide: " << testing::PrintToString(pty.output().substr(before));
+        }
+    }
+    EXPECT_TRUE(pty.pumpUntil([&] { return rowStart(pty, 2, "  │Hello é │") == "  │Hello é │"; }));
+    pty.send("q");
+    int status = pty.waitExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 struct EndingCase {
     const char* name;
     Ending ending;
+    std::vector<int> signalsTaken;      // each reported as a request to end, before 'q'
     std::vector<int> signalsAfterQuit;  // sent by the test once the child has read 'q'
     int exitCode;                       // or -1
     int killedBy;                       // or 0
@@ -438,13 +472,16 @@ struct EndingCase {
 
 TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
     const EndingCase cases[] = {
-        {"destruction", Ending::Return, {}, 0, 0},
-        {"std::exit", Ending::Exit, {}, 3, 0},
-        {"crash", Ending::Crash, {}, -1, SIGSEGV},
-        {"abort", Ending::Abort, {}, -1, SIGABRT},
-        {"SIGQUIT", Ending::Pause, {SIGQUIT}, -1, SIGQUIT},
+        {"destruction", Ending::Return, {}, {}, 0, 0},
+        {"std::exit", Ending::Exit, {}, {}, 3, 0},
+        {"crash", Ending::Crash, {}, {}, -1, SIGSEGV},
+        {"abort", Ending::Abort, {}, {}, -1, SIGABRT},
+        {"SIGQUIT", Ending::Pause, {}, {SIGQUIT}, -1, SIGQUIT},
         // A second request before the first was taken: the session does not answer.
-        {"SIGTERM twice", Ending::Pause, {SIGTERM, SIGTERM}, -1, SIGTERM},
+        {"SIGTERM twice", Ending::Pause, {}, {SIGTERM, SIGTERM}, -1, SIGTERM},
+        // The session asks the user once; another request, while it asks or after, ends it.
+        {"SIGTERM after one was taken", Ending::Pause, {SIGTERM}, {SIGTERM}, -1, SIGTERM},
+        {"SIGINT after SIGTERM was taken", Ending::Pause, {SIGTERM}, {SIGINT}, -1, SIGINT},
     };
     for (const EndingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +489,10 @@ TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
         ASSERT_EQ(s.ready, "ready 40x12");
         termios during = s.pty.modes();
         EXPECT_FALSE(during.c_lflag & (ECHO | ICANON | ISIG));
+        for (int sig : c.signalsTaken) {
+            ::kill(s.pty.pid(), sig);
+            EXPECT_EQ(s.pty.nextReport(), "CloseRequest");
+        }
         s.pty.send("q");
         EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 113");
         for (int sig : c.signalsAfterQuit) {
@@ -475,15 +516,35 @@ TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
     }
 }
 
-TEST(TtyPresenter, RefusesWhatIsNoTerminal) {
-    PtySession pty(kScreen, [](int fd) {
-        int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, STDIN_FILENO);
-        std::string error;
-        report(fd, openTtyDevice(error) ? "opened" : error);
-        return 0;
-    });
-    EXPECT_EQ(pty.nextReport(), "tty: standard input and output must be a terminal");
+TEST(TtyPresenter, RefusesWhatIsNoUsableTerminalInOneLine) {
+    struct Case {
+        const char* term;  // null: standard input is no terminal
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, "tty: standard input and output must be a terminal"},
+        {"dumb", "tty: TERM=dumb cannot place the cursor; try TERM=xterm-256color"},
+        {"vx-no-such-terminal", "tty: unknown terminal type 'vx-no-such-terminal' (TERM); try TERM=xterm-256color"},
+        {"", "tty: TERM is not set; try TERM=xterm-256color"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        PtySession pty(kScreen, [&](int fd) {
+            if (c.term) {
+                enterTerminal({c.term, nullptr, "C.UTF-8"});
+            } else {
+                int null = ::open("/dev/null", O_RDWR);
+                ::dup2(null, STDIN_FILENO);
+            }
+            std::string error;
+            report(fd, openTtyDevice(error) ? "opened" : error);
+            return 0;
+        });
+        EXPECT_EQ(pty.nextReport(), c.message);
+        // Nothing was sent to the terminal: a refused session leaves it as it was.
+        EXPECT_EQ(pty.waitExit(), 0);
+        EXPECT_EQ(pty.output(), "");
+    }
 }
 
 }  // namespace

@@ -55,6 +55,17 @@ for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.
     grep -qF "allowed" "$WORK/err" || fail "$setting does not say what is allowed"
 done
 
+# The headless device chosen by hand ends at once, saying in one line what it is for; asked
+# to end after its first frame, as the tests ask it, it ends quietly with 0.
+RC=0
+PM_DISPLAY=headless "$VEXOLAN" >"$WORK/out" 2>"$WORK/err" || RC=$?
+[ "$RC" != 0 ] || fail "PM_DISPLAY=headless by hand: exit 0"
+[ "$(wc -l <"$WORK/err")" = 1 ] && grep -qF "device for tests and screenshots" "$WORK/err" ||
+    fail "PM_DISPLAY=headless by hand: $(cat "$WORK/err")"
+RC=0
+PM_DISPLAY=headless PM_BENCH_FIRST_FRAME=1 "$VEXOLAN" >"$WORK/out" 2>"$WORK/err" || RC=$?
+[ "$RC" = 0 ] && [ ! -s "$WORK/err" ] || fail "PM_DISPLAY=headless for a first frame: exit $RC, $(cat "$WORK/err")"
+
 # --check: a file outside the drive is on D:; exit 0 without a problem, 1 with.
 run --check "$DATA/CELLS.VXN" --device tty
 [ "$RC" = 0 ] || fail "--check CELLS.VXN on tty: exit $RC: $OUT"

@@ -4,7 +4,8 @@
 
 # The background of the cell left of the first name, as the 256-colour index the terminal got.
 client_background() {
-    tm capture-pane -e -p -t "$SESSION" | sed -n 4p | sed -n 's/.*\[48;5;\([0-9]*\)m \x1b\[38;5;[0-9]*mSV_.*/\1/p'
+    tm capture-pane -e -p -t "$SESSION" | sed -n 4p |
+        sed -n 's/^[^S]*\[48;5;\([0-9]*\)m \(\x1b\[38;5;[0-9]*m\)\{0,1\}SV_.*/\1/p'
 }
 background_is() { [ "$(client_background)" = "$1" ]; }
 

@@ -26,4 +26,23 @@ for size in "80 25" "132 43"; do
     wait_exit 0
     tm kill-server 2>/dev/null || true
 done
+
+# SIGTERM asks as a close request does; a second one, while it asks or after a Cancel, ends
+# the program by the signal, the terminal back on its normal screen.
+program_pid() { pgrep -P "$(tm display -p -t "$SESSION" '#{pane_pid}')"; }
+for answer in none Escape; do
+    start_session 80 25
+    wait_for "SV_SWAPBUTTON"
+    pid=$(program_pid)
+    kill -TERM "$pid"
+    wait_for "Really want to end program?"
+    if [ "$answer" != none ]; then
+        send "$answer"
+        wait_gone "Really want to end program?"
+    fi
+    kill -TERM "$pid"
+    wait_exit 143
+    [ "$(tm display -p -t "$SESSION" '#{alternate_on}')" = 0 ] || { echo "alternate screen left on" >&2; exit 1; }
+    tm kill-server 2>/dev/null || true
+done
 echo ok

@@ -152,3 +152,36 @@ TEST(ShellFrame, FollowsTheScreenUntilTheUserPlacesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window the shrunk screen no longer holds comes back into view, title bar first.
+TEST(ShellFrame, ComesBackIntoViewWhenTheScreenShrinks) {
+    struct Case {
+        vx::Size screen;
+        vx::Rect shown;  // screen coordinates, y down
+    };
+    const Case cases[] = {
+        {{100, 30}, {30, 8, 70, 20}},  // still held: left where it is
+        {{50, 15}, {10, 0, 50, 12}},   // moved left and down into view
+        {{30, 10}, {0, 0, 40, 12}},    // larger than the screen: its top left corner shows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.w << "x" << c.screen.h);
+        vxtest::HeadlessDesktop hd;
+        WinRegisterClass(1, "plain3", plainClient, CS_SIZEREDRAW, 0);
+        ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
+        HWND client = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "plain3", "T", 0, 0, 1, &client);
+        WinSetWindowPos(frame, 0, 30, 10, 40, 12, SWP_MOVE | SWP_SIZE);
+        hd.pump();
+        vx::InputEvent e;
+        e.type = vx::InputEvent::Type::Resize;
+        e.size = c.screen;
+        hd.input(e);
+        vx::Desktop& d = hd.desktop();
+        EXPECT_EQ(d.screenRect(*d.find(frame)), c.shown);
+    }
+}
+
+}  // namespace

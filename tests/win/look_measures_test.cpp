@@ -102,3 +102,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, IconicFrameTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// On cells the minimized frame grows to hold its title, as far as the screen has room.
+TEST(IconicFrameTitle, IsNotCutWhereTheScreenHasRoom) {
+    struct Case {
+        int screenWidth;
+        const char* title;
+        int width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {80, "Title", 12, "Title"},
+        {80, "Vexolan-[untitled]", 18, "Vexolan-[untitled]"},
+        {15, "Vexolan-[untitled]", 14, "Vexolan-[untit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        vxtest::HeadlessDesktop hd(Kind::Cells, vx::Size{c.screenWidth, 25});
+        ASSERT_TRUE(hd.opened());
+        WinRegisterClass(1, "plain", plainClient, CS_SIZEREDRAW, 0);
+        ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_SIZEBORDER | FCF_MINMAX;
+        HWND client = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "plain", c.title, 0, 0, 1, &client);
+        hd.pump();
+        hd.desktop().send(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_MINIMIZE), 0);
+        hd.pump();
+        vx::Window* f = hd.desktop().find(frame);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->cx, c.width);
+        const auto& cells = static_cast<const vx::CellSurface&>(hd.desktop().surface());
+        EXPECT_NE(cells.rowText(24).find(c.shown), std::string::npos) << cells.rowText(24);
+    }
+}
+
+}  // namespace

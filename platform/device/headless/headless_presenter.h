@@ -1,5 +1,6 @@
 #pragma once
 // A presenter with no screen: tests script its input and read what it was asked to show.
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,7 +18,11 @@ public:
     bool nextEvent(InputEvent& event, int) override {
         // A test may look at the screen and script more input each time the queue runs dry.
         if (script_.empty() && onIdle) onIdle(*this);
-        if (script_.empty()) return false;
+        if (script_.empty()) {
+            if (!endNote.empty()) std::fprintf(stderr, "%s\n", endNote.c_str());
+            endNote.clear();
+            return false;
+        }
         event = script_.front();
         script_.pop_front();
         return true;
@@ -30,6 +35,8 @@ public:
     }
 
     std::function<void(HeadlessPresenter&)> onIdle;
+    // Said once on stderr when the input has run out, for a session that nothing scripts.
+    std::string endNote;
 
     void push(const InputEvent& event) { script_.push_back(event); }
     bool scriptEmpty() const { return script_.empty(); }

@@ -18,6 +18,12 @@ namespace vx {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
+// ncurses reads past its buffers when it updates a terminal one column wide: narrower than
+// this, nothing is shown until the terminal grows again.
+constexpr int kNarrowestShown = 2;
+// Mnemonic letters where the terminal cannot underline them and bold is taken.
+constexpr Rgb kMarkColour = 0xFFFF00;
+constexpr Rgb kOtherMarkColour = 0x00FFFF;
 
 void writeAll(int fd, std::string_view s) {
     while (!s.empty()) {
@@ -50,11 +56,21 @@ bool takesForegroundFromLeft(TtyColourMode mode, const Cell* row, int x) {
     return mode != TtyColourMode::Mono && x > 0 && isBlank(row[x]) && row[x - 1].bg == row[x].bg;
 }
 
-// The foreground cell x is written with: that of the first cell to its left, itself
-// included, that does not take it from its left.
-Rgb shownForeground(TtyColourMode mode, const Cell* row, int x) {
-    while (takesForegroundFromLeft(mode, row, x)) --x;
+// The foreground of a cell that does not take it from its left. A blank that starts a run of
+// its background takes that of the text after it on the same background, so that the gap
+// before a word costs no colour change of its own either.
+Rgb ownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
+    if (mode == TtyColourMode::Mono || !isBlank(row[x])) return row[x].fg;
+    for (int i = x + 1; i < width && row[i].bg == row[x].bg; ++i)
+        if (!isBlank(row[i])) return row[i].fg;
     return row[x].fg;
+}
+
+// The foreground cell x is written with: the own foreground of the first cell to its left,
+// itself included, that does not take it from its left.
+Rgb shownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
+    while (takesForegroundFromLeft(mode, row, x)) --x;
+    return ownForeground(mode, row, width, x);
 }
 
 bool showsItself(char32_t ch) {
@@ -79,15 +95,16 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     }
     std::string type = chooseTerminalType();
     if (type.empty()) {
-        error = "tty: TERM is not set";
+        error = "tty: TERM is not set; try TERM=xterm-256color";
         return nullptr;
     }
+    if (error = terminalTypeProblem(type); !error.empty()) return nullptr;
     // Armed before ncurses starts, so that ncurses leaves these signals to us.
     auto guard = TtySignalGuard::arm(STDOUT_FILENO, saved, error);
     if (!guard) return nullptr;
     SCREEN* terminal = newterm(type.c_str(), stdout, stdin);
     if (!terminal) {
-        error = "tty: unknown terminal type '" + type + "'";
+        error = "tty: unknown terminal type '" + type + "' (TERM); try TERM=xterm-256color";
         return nullptr;
     }
     set_term(terminal);
@@ -111,14 +128,17 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     bool xtermLike = isXtermLike(type);
     mouseinterval(0);  // presses and releases as they come, no click detection
     bool mouse = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-    wnoutrefresh(stdscr);
-    doupdate();
+    if (getmaxx(stdscr) >= kNarrowestShown) {
+        wnoutrefresh(stdscr);
+        doupdate();
+    }
     // ncurses asks only for presses and releases; dragging needs every motion.
     if (mouse && xtermLike) writeAll(STDOUT_FILENO, "\033[?1003h");
     guard->setReset(terminalResetSequence(mouse && xtermLike));
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
                                                     mouse);
     presenter->registerExtraKeys();
+    presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }
 
@@ -166,6 +186,35 @@ void TtyPresenter::registerExtraKeys() {
             int code = key_defined(sequence);
             if (code > 0) inputMap_.addKeyCode(code, n.key, xtermModifiers(parameter));
         }
+    registerModifiedKeys();
+}
+
+// xterm's modified function and cursor keys ("ESC [ 1 ; 2 R" is Shift+F3), which many
+// terminals send although their descriptions (screen, tmux) leave them out. Those ncurses
+// does not know get codes of our own, above any it hands out.
+void TtyPresenter::registerModifiedKeys() {
+    struct Form {
+        const char* prefix;
+        char final;
+        Key key;
+    };
+    static constexpr Form kForms[] = {
+        {"1", 'P', Key::F1},   {"1", 'Q', Key::F2},   {"1", 'R', Key::F3},   {"1", 'S', Key::F4},
+        {"15", '~', Key::F5},  {"17", '~', Key::F6},  {"18", '~', Key::F7},  {"19", '~', Key::F8},
+        {"20", '~', Key::F9},  {"21", '~', Key::F10}, {"23", '~', Key::F11}, {"24", '~', Key::F12},
+        {"1", 'A', Key::Up},   {"1", 'B', Key::Down}, {"1", 'C', Key::Right}, {"1", 'D', Key::Left},
+        {"1", 'H', Key::Home}, {"1", 'F', Key::End},  {"2", '~', Key::Insert}, {"3", '~', Key::Delete},
+        {"5", '~', Key::PageUp}, {"6", '~', Key::PageDown},
+    };
+    constexpr int kFirstOwnCode = 0x4000;
+    int next = kFirstOwnCode;
+    for (const Form& f : kForms)
+        for (int parameter = 2; parameter <= 8; ++parameter) {
+            char sequence[16];
+            std::snprintf(sequence, sizeof sequence, "\033[%s;%d%c", f.prefix, parameter, f.final);
+            if (key_defined(sequence) != 0) continue;  // known already, or in the way of a known one
+            if (define_key(sequence, next) == OK) inputMap_.addKeyCode(next++, f.key, xtermModifiers(parameter));
+        }
 }
 
 Size TtyPresenter::size() const {
@@ -176,7 +225,20 @@ Size TtyPresenter::size() const {
 void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
     TtyCellStyle style = styles_.style(fg, cell.bg);
     attr_t attrs = style.attrs;
-    if (cell.underline) attrs |= A_UNDERLINE;
+    if (cell.underline && underlines_) {
+        attrs |= A_UNDERLINE;
+    } else if (cell.underline) {
+        // A mnemonic letter must stand out from its word somehow: in bold, else in a
+        // colour of its own.
+        if (!(attrs & A_BOLD)) {
+            attrs |= A_BOLD;
+        } else if (styles_.mode() == TtyColourMode::Mono) {
+            attrs ^= A_REVERSE;
+        } else {
+            style = styles_.style(fg == kMarkColour ? kOtherMarkColour : kMarkColour, cell.bg);
+            attrs = style.attrs;
+        }
+    }
     wchar_t text[2] = {wchar_t(cell.ch), 0};
     if (!showsItself(cell.ch)) {
         char standIn = acsStandIn(cell.ch);
@@ -195,22 +257,79 @@ void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
     mvwadd_wch(stdscr, y, x, &c);
 }
 
+// A vertical move becomes a scroll of the terminal's region, which spans whole rows: the
+// columns beside the move scroll along and are handed over again where they then differ.
+// That pays where those columns look alike from row to row (a frame's sides, a scroll bar),
+// and is left to the cells otherwise.
+void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move) {
+    Size screen = shadow_.size();
+    Rect source = move.source.intersect({0, 0, screen.w, screen.h});
+    Rect dest = source.translated(move.dx, move.dy).intersect({0, 0, screen.w, screen.h});
+    if (dest.empty()) return;
+    if (move.dx != 0 || move.dy == 0) {
+        unsure_.add(dest);
+        return;
+    }
+    int top = std::min(source.y0, dest.y0), bottom = std::max(source.y1, dest.y1);
+    int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
+                 shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
+                 std::abs(move.dy) * (screen.w - source.width());
+    if (beside * 2 > int(dest.area())) {
+        unsure_.add(dest);
+        return;
+    }
+    scrollok(stdscr, TRUE);
+    wsetscrreg(stdscr, top, bottom - 1);
+    wscrl(stdscr, -move.dy);
+    wsetscrreg(stdscr, 0, screen.h - 1);
+    scrollok(stdscr, FALSE);
+    shadow_.scroll(top, bottom, move.dy);
+    // What was unsure in the scrolled rows is unsure where it went.
+    const Rect rows{0, top, screen.w, bottom};
+    scratch_ = unsure_;
+    scratch_.intersect(rows);
+    unsure_.subtract(rows);
+    scratch_.translate(0, move.dy);
+    scratch_.intersect(rows);
+    unsure_.add(scratch_);
+    Rect left = move.dy > 0 ? Rect{0, top, screen.w, dest.y0} : Rect{0, dest.y1, screen.w, bottom};
+    unsure_.add(left);
+    unsure_.add({0, dest.y0, dest.x0, dest.y1});
+    unsure_.add({dest.x1, dest.y0, screen.w, dest.y1});
+}
+
+void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
+    for (int y = r.y0; y < r.y1; ++y) {
+        const Cell* row = &cells.at(0, y);
+        // Worked out once where the rectangle starts, then carried along the row.
+        Rgb fg = shownForeground(styles_.mode(), row, cells.size().w, r.x0);
+        for (int x = r.x0; x < r.x1; ++x) {
+            if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x))
+                fg = ownForeground(styles_.mode(), row, cells.size().w, x);
+            if (shadow_.holds(x, y, row[x], fg)) continue;
+            putCell(x, y, row[x], fg);
+            shadow_.set(x, y, row[x], fg);
+        }
+    }
+}
+
 void TtyPresenter::present(const Surface& surface, const Region& damage) {
     if (!terminal_ || surface.kind() != Surface::Kind::Cells) return;
     const auto& cells = static_cast<const CellSurface&>(surface);
     Size screenSize = size();
+    if (screenSize.w < kNarrowestShown) return;
+    if (shadow_.size() != screenSize) shadow_.reset(screenSize);
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
-    for (const Rect& damaged : damage.rects()) {
-        Rect r = damaged.intersect(limit);
-        for (int y = r.y0; y < r.y1; ++y) {
-            const Cell* row = &cells.at(0, y);
-            // Worked out once where the rectangle starts, then carried along the row.
-            Rgb fg = r.x0 < r.x1 ? shownForeground(styles_.mode(), row, r.x0) : 0;
-            for (int x = r.x0; x < r.x1; ++x) {
-                if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x)) fg = row[x].fg;
-                putCell(x, y, row[x], fg);
-            }
-        }
+    // Moves are replayed only onto a terminal of the surface's size, and only when the whole
+    // damage is to be shown: otherwise the damage, which covers them, is all there is to go by.
+    bool replay = cells.size() == screenSize && !surface.moves().empty() && &damage == &surface.damaged();
+    if (replay) {
+        unsure_.clear();
+        for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
+        for (const Rect& drawn : surface.drawnAfterMoves().rects()) handOver(cells, drawn.intersect(limit));
+        for (const Rect& unsure : unsure_.rects()) handOver(cells, unsure.intersect(limit));
+    } else {
+        for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
     }
     wnoutrefresh(stdscr);
     doupdate();

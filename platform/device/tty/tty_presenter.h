@@ -8,6 +8,7 @@
 
 #include "device.h"
 #include "tty_input_map.h"
+#include "tty_shadow.h"
 #include "tty_signals.h"
 #include "tty_styles.h"
 
@@ -44,12 +45,15 @@ public:
 
 private:
     void putCell(int x, int y, const Cell& cell, Rgb fg);
+    void replayMove(const CellSurface& cells, const SurfaceMove& move);
+    void handOver(const CellSurface& cells, const Rect& r);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
     bool afterEscape(InputEvent& event);
     bool resized(InputEvent& event);
     void registerExtraKeys();
+    void registerModifiedKeys();
 
     screen* terminal_;
     std::unique_ptr<TtySignalGuard> guard_;
@@ -58,8 +62,16 @@ private:
     TtyInputMap inputMap_;
     bool xtermLike_;
     bool mouse_;
+    // How an underlined cell (a mnemonic letter) is marked: underline where the terminal can,
+    // else bold, or a colour of its own where bold is taken already.
+    bool underlines_ = true;
     bool inputClosed_ = false;
     Size lastSize_;
+    TtyShadow shadow_;
+    // Where what ncurses holds may differ from the surface other than where it was drawn:
+    // moves not replayed, and what a replayed scroll carried beyond the move.
+    Region unsure_;
+    Region scratch_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.

@@ -25,7 +25,9 @@ struct SignalState {
     int pipeRead = -1;
     int pipeWrite = -1;
     // Set while a request of that kind waits to be taken; a second one meanwhile means
-    // the session does not answer, and the signal's default action follows.
+    // the session does not answer, and the signal's default action follows. A request to
+    // end stays set once taken: the session asks the user once, and a second request,
+    // while it asks or after, is the answer.
     volatile std::sig_atomic_t closePending = 0;
     volatile std::sig_atomic_t hangupPending = 0;
     volatile std::sig_atomic_t resizePending = 0;
@@ -174,7 +176,7 @@ TtySignal TtySignalGuard::take() {
     while (n < 0 && errno == EINTR);
     if (n != 1) return TtySignal::None;
     switch (byte) {
-        case 'c': state.closePending = 0; return TtySignal::Close;
+        case 'c': return TtySignal::Close;
         case 'h': state.hangupPending = 0; return TtySignal::Hangup;
         case 'r': state.resizePending = 0; return TtySignal::Resize;
         default: return TtySignal::None;

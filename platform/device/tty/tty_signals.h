@@ -28,7 +28,9 @@ public:
     void setReset(std::string_view reset);
     // Readable when a signal is waiting to be taken.
     int wakeFd() const;
-    // The signals in the order they came; None when none is waiting.
+    // The signals in the order they came; None when none is waiting. Only the first
+    // request to end (SIGTERM, SIGINT) comes this way: any later one ends the process
+    // with the signal's default action, the terminal restored.
     TtySignal take();
     // The terminal was restored the proper way: dying now needs no reset.
     void disarm();

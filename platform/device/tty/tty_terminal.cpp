@@ -80,12 +80,33 @@ std::string chooseTerminalType() {
     return type;
 }
 
+std::string terminalTypeProblem(const std::string& type) {
+    int err = 0;
+    TERMINAL* previous = cur_term;
+    if (setupterm(type.c_str(), STDOUT_FILENO, &err) != OK) {
+        set_curterm(previous);
+        return "tty: unknown terminal type '" + type + "' (TERM); try TERM=xterm-256color";
+    }
+    TERMINAL* probe = cur_term;
+    bool places = stringCapability("cup") != nullptr && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+    set_curterm(previous);
+    del_curterm(probe);
+    if (places) return {};
+    return "tty: TERM=" + type + " cannot place the cursor; try TERM=xterm-256color";
+}
+
 std::string terminalResetSequence(bool mouseTracking) {
     std::string out;
     if (mouseTracking) out += "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
         if (const char* s = stringCapability(name)) appendWithoutPadding(out, s);
     return out;
+}
+
+bool terminalUnderlines(bool colours) {
+    constexpr int kNoColourWithUnderline = 2;  // the underline bit of ncv
+    int ncv = tigetnum("ncv");
+    return stringCapability("smul") != nullptr && !(colours && ncv > 0 && (ncv & kNoColourWithUnderline));
 }
 
 bool terminalHasDirectColour() { return describesDirectColour(); }

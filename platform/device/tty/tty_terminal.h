@@ -8,9 +8,17 @@ namespace vx {
 // terminal does 24-bit colour (COLORTERM, or tmux's Tc) but $TERM's description lacks it.
 std::string chooseTerminalType();
 
+// Why the terminal type cannot show a screen, in one line for stderr; empty when it can.
+// Unknown types and types that cannot place the cursor (dumb, hard copy) are refused.
+std::string terminalTypeProblem(const std::string& terminalType);
+
 // For the current ncurses terminal: what undoes our modes without ncurses' help (mouse
 // reports off, attributes, cursor, keypad, alternate screen), for a signal handler.
 std::string terminalResetSequence(bool mouseTracking);
+
+// Whether the current terminal shows underlined text, with colours when `colours` holds
+// (some descriptions say that underline and colour exclude each other).
+bool terminalUnderlines(bool colours);
 
 // Whether the current terminal defines colour numbers as 24-bit RGB.
 bool terminalHasDirectColour();

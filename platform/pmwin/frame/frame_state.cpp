@@ -26,7 +26,13 @@ void minimizeFrame(Desktop& d, HWND h) {
     fd->maximized = false;
     // Icons line up along the bottom of the desktop.
     const Size icon{int(d.sysValues().get(SV_CXICON)), int(d.sysValues().get(SV_CYICON))};
-    const IconicFrame iconic = d.look().iconicFrame(icon, d.font().info());
+    IconicFrame iconic = d.look().iconicFrame(icon, d.font().info());
+    // Wide enough for the title beneath it, where the screen has room.
+    std::string_view title = f->text;
+    if (Window* t = d.find(d.childWithId(h, FID_TITLEBAR))) title = t->text;
+    int titleWidth = d.font().textWidth(reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    int room = d.surface().size().w - iconic.at.x;
+    iconic.size.w = std::max(iconic.size.w, std::min(titleWidth, room));
     layoutFrame(d, h);
     d.setWindowPos(*f, 0, iconic.at.x, iconic.at.y, iconic.size.w, iconic.size.h, SWP_MOVE | SWP_SIZE);
     if (d.focus() && d.isDescendant(d.focus(), h)) d.setFocus(h);
