@@ -12,22 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class NoticeTest : public ProgramTest {
+class NoticeTest : public ScratchDriveTest {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/vxnote-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        root = name;
-        ::setenv("PM_DRIVES", ("C=" + root.string()).c_str(), 1);
-        vx::kernel().reset();
+        ScratchDriveTest::SetUp();
         start();
-    }
-    void TearDown() override {
-        ProgramTest::TearDown();
-        ::unsetenv("PM_DRIVES");
-        vx::kernel().reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     // Keys given at once, as a user types ahead of the menu's own loop.
     void typeAhead(std::initializer_list<vx::Key> keys) {
@@ -35,7 +24,6 @@ protected:
         vx::InputEvent e;
         while (hd->presenter().nextEvent(e, 0)) hd->input(e);
     }
-    fs::path root;
 };
 
 TEST_F(NoticeTest, EachNoticeIsABoxOfItsKind) {

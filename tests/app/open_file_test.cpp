@@ -26,22 +26,8 @@ std::string settingsText(LONG dblClkTime, LONG cxDblClk, LONG cxVScroll) {
     return text;
 }
 
-class OpenFileTest : public ProgramTest {
+class OpenFileTest : public ScratchDriveTest {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/vxopen-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        root = name;
-        ::setenv("PM_DRIVES", ("C=" + root.string()).c_str(), 1);
-        vx::kernel().reset();
-    }
-    void TearDown() override {
-        ProgramTest::TearDown();
-        ::unsetenv("PM_DRIVES");
-        vx::kernel().reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
     void write(const std::string& name, const std::string& text) {
         std::ofstream(root / name, std::ios::binary) << text;
     }
@@ -49,7 +35,6 @@ protected:
         return (SHORT1FROMMR(WinSendMsg(hwndMenu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_SAVE, TRUE),
                                         MPFROMSHORT(MIA_DISABLED))) & MIA_DISABLED) == 0;
     }
-    fs::path root;
 };
 
 TEST_F(OpenFileTest, AFileThatOpensIsAppliedShownAndCanBeSaved) {

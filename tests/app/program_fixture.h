@@ -2,11 +2,16 @@
 // The program's main window on a headless desktop, started the way main starts it.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "client.h"
 #include "headless_desktop.h"
+#include "kernel_services.h"
 #include "recorded_calls.h"
 #include "shell.h"
 #include "vexolan.h"
@@ -68,4 +73,27 @@ protected:
     }
 
     std::unique_ptr<vxtest::HeadlessDesktop> hd;
+};
+
+// A program test whose drive (C:, unless another letter is asked for) is a fresh temporary
+// folder, removed again after the test.
+class ScratchDriveTest : public ProgramTest {
+protected:
+    void SetUp() override { mapDrives(); }
+    void TearDown() override {
+        ProgramTest::TearDown();
+        ::unsetenv("PM_DRIVES");
+        vx::kernel().reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    // `before`: drive map entries ahead of the scratch drive's, each ending in ';'.
+    void mapDrives(const std::string& before = "", char letter = 'C') {
+        char name[] = "/tmp/vxdrive-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        root = name;
+        ::setenv("PM_DRIVES", (before + letter + "=" + root.string()).c_str(), 1);
+        vx::kernel().reset();
+    }
+    std::filesystem::path root;
 };

@@ -15,29 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsRoundTrip : public ProgramTest {
+class SettingsRoundTrip : public ScratchDriveTest {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/vxrt-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        root = name;
-        ::setenv("PM_DRIVES", ("C=" + root.string()).c_str(), 1);
-        vx::kernel().reset();
+        ScratchDriveTest::SetUp();
         start();
         std::strcpy(szFileName, "C:\\MINE.VXN");
-    }
-    void TearDown() override {
-        ProgramTest::TearDown();
-        ::unsetenv("PM_DRIVES");
-        vx::kernel().reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
     std::string bytes() {
         std::ifstream in(root / "MINE.VXN", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path root;
 };
 
 TEST_F(SettingsRoundTrip, SavedFileHoldsEveryValueAsADecimalLine) {

@@ -46,24 +46,10 @@ Report check(const char* path, USHORT device, const char* name) {
     return r;
 }
 
-class ValueFileTest : public ProgramTest {
+class ValueFileTest : public ScratchDriveTest {
 protected:
-    void SetUp() override {
-        const char* data = VX_TEST_DATA;
-        char name[] = "/tmp/vxcheck-XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        scratch = name;
-        ::setenv("PM_DRIVES", ("C=" + std::string(data) + "/settings;D=" + scratch.string()).c_str(), 1);
-        vx::kernel().reset();
-    }
-    void TearDown() override {
-        ProgramTest::TearDown();
-        ::unsetenv("PM_DRIVES");
-        vx::kernel().reset();
-        std::error_code ec;
-        fs::remove_all(scratch, ec);
-    }
-    fs::path scratch;
+    // C: holds the fixture files; D: is for what a test writes.
+    void SetUp() override { mapDrives("C=" + std::string(VX_TEST_DATA) + "/settings;", 'D'); }
 };
 
 TEST_F(ValueFileTest, CheckListsExpectedLinesApartFromProblems) {
