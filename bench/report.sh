@@ -19,7 +19,7 @@ done
 
 echo "graphical start-up" >&2
 "$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/first_frame.sh" "$BUILD/vexolan" \
-    "$BUILD/bench/sdl_floor/sdl_floor" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/sdl"
+    "$BUILD/bench/sdl_floor/sdl_floor" >"$WORK/sdl"
 echo "terminal start-up" >&2
 python3 "$SOURCE/bench/tty_first_frame.py" "$BUILD/vexolan" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/tty"
 # The summaries carry the figures; the library's own timing runs are left out with a filter
@@ -58,6 +58,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "| terminal start to first frame, instructions from main on | curses table | $(field "$WORK/tty" '^ratio' 3) |"
     echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 4) |"
     echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 5) |"
+    echo "| terminal start to first frame, peak memory (MiB more) | curses table | $(field "$WORK/tty" '^ratio' 6) |"
     echo "| terminal line step, bytes | \`less\` line step | $(last "$WORK/scroll_bench" 'less line step') |"
     echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
     echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
@@ -66,9 +67,8 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo
     echo "## Start to first frame in a window"
     echo
-    echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor tty_floor\`: the program and a"
-    echo "bare SDL2 window, each ended at its first presented frame, on an Xvfb server; then the program"
-    echo "and a plain ncurses table in an 80x25 pseudo-terminal."
+    echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor\`: the program and a bare SDL2"
+    echo "window, each ended at its first presented frame, on an Xvfb server."
     echo
     echo '```'
     cat "$WORK/sdl"

@@ -2,8 +2,9 @@
 """Start-up of the program in a terminal against the floor (a curses program that draws a
 bordered table of the 48 values once): instructions to the first frame (callgrind, repeatable),
 those of them from main on (the rest is the dynamic loader's work on the libraries linked in),
-wall time to the first frame (median of several runs) and the bytes the terminal receives.
-Each runs in an 80x25 pseudo-terminal of its own.
+wall time to the first frame (median of several runs), the bytes the terminal receives, peak
+memory and the shared objects the process starts. Each runs in an 80x25 pseudo-terminal of its
+own.
     tty_first_frame.py VEXOLAN TTY_FLOOR [RUNS]"""
 import fcntl
 import os
@@ -45,12 +46,32 @@ def instructions(argv, env, options=()):
         log = os.path.join(work, "cg.log")
         command = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--log-file=" + log]
         command += list(options) + argv
-        status, _, _ = run_in_pty(command, env)
+        status = run_in_pty(command, env)[0]
         with open(log) as f:
             found = re.search(r"Collected : (\d+)", f.read())
         if status != 0 or not found:
             sys.exit("tty_first_frame: callgrind could not count %s" % argv[0])
         return int(found.group(1))
+
+
+def peak_mib(argv, env):
+    """Peak memory, measured by time(1): a child forked from this script would carry its size."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "peak")
+        run_in_pty(["/usr/bin/time", "-o", out, "-f", "%M"] + argv, env)
+        with open(out) as f:
+            return int(f.read().split()[-1]) / 1024
+
+
+def libraries(argv, env):
+    """The shared objects the dynamic loader starts, the program's own included."""
+    with tempfile.TemporaryDirectory() as work:
+        run_in_pty(argv, dict(env, LD_DEBUG="files", LD_DEBUG_OUTPUT=os.path.join(work, "ld")))
+        count = 0
+        for name in os.listdir(work):
+            with open(os.path.join(work, name), errors="replace") as f:
+                count += sum("calling init:" in line for line in f)
+        return count
 
 
 def main():
@@ -66,12 +87,17 @@ def main():
             sys.exit("tty_first_frame: %s ended with status %d" % (path, status))
         times = [run_in_pty([path], env)[2] * 1000 for _ in range(runs)]
         from_main = instructions([path], env, ["--toggle-collect=main"])
-        figures[name] = (instructions([path], env), from_main, statistics.median(times), received)
+        figures[name] = (instructions([path], env), from_main, statistics.median(times), received,
+                         peak_mib([path], env), libraries([path], env))
     f, v = figures["floor"], figures["vexolan"]
-    print("%-22s %14s %14s %12s %10s" % ("to the first frame", "instructions", "from main", "time (ms)", "bytes"))
-    print("%-22s %14d %14d %12.1f %10d" % ("floor (curses table)", *f))
-    print("%-22s %14d %14d %12.1f %10d" % ("vexolan", *v))
-    print("%-22s %14.2f %14.2f %12.2f %10.2f" % ("ratio", *(a / b for a, b in zip(v, f))))
+    row = "%-22s %14d %14d %12.1f %10d %11.1f %10d"
+    print("%-22s %14s %14s %12s %10s %11s %10s" % ("to the first frame", "instructions", "from main", "time (ms)",
+                                                   "bytes", "peak (MiB)", "libraries"))
+    print(row % ("floor (curses table)", *f))
+    print(row % ("vexolan", *v))
+    # Ratios for the counts and the time, differences for the memory and the libraries.
+    print("%-22s %14.2f %14.2f %12.2f %10.2f %+11.1f %+10d" % ("ratio", *(a / b for a, b in zip(v[:4], f[:4])),
+                                                             v[4] - f[4], v[5] - f[5]))
 
 
 if __name__ == "__main__":
