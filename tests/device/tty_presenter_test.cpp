@@ -353,16 +353,21 @@ int runTableChild(int fd, const Terminal& terminal) {
         do {
             if (!device->presenter->nextEvent(e, 20000)) return 2;
         } while (e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::Resize);
-        if (e.type == InputEvent::Type::Resize)
+        // A row's step moves the table's rows first, as a window's scroll does.
+        int w = surface.size().w, h = surface.size().h;
+        if (e.type == InputEvent::Type::Resize) {
             surface.resize(e.size);
-        else if (e.ch == U'd')
+        } else if (e.ch == U'd') {
+            surface.move(Rect::fromSize(1, 2, w - 3, h - 3), 0, -1);
             top += 1;
-        else if (e.ch == U'u')
+        } else if (e.ch == U'u') {
+            surface.move(Rect::fromSize(1, 1, w - 3, h - 3), 0, 1);
             top -= 1;
-        else if (e.ch == U'p')
+        } else if (e.ch == U'p') {
             top += 8;
-        else
+        } else {
             return 0;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <langinfo.h>
 #include <wchar.h>
 
 #include "cell_surface.h"
@@ -46,36 +47,53 @@ TtyColourMode colourModeOfTerminal() {
     return TtyColourMode::Mono;
 }
 
-bool isBlank(const Cell& cell) { return cell.ch == U' ' && !cell.underline; }
-
-// A blank shows only its background, so it may be written with the foreground of the cell
-// before it on the same background: ncurses writes left to right, and text with gaps then
-// costs one colour change instead of two at every gap. Not in mono, where the foreground
-// decides reverse video.
-bool takesForegroundFromLeft(TtyColourMode mode, const Cell* row, int x) {
-    return mode != TtyColourMode::Mono && x > 0 && isBlank(row[x]) && row[x - 1].bg == row[x].bg;
-}
-
-// The foreground of a cell that does not take it from its left. A blank that starts a run of
-// its background takes that of the text after it on the same background, so that the gap
-// before a word costs no colour change of its own either.
-Rgb ownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
-    if (mode == TtyColourMode::Mono || !isBlank(row[x])) return row[x].fg;
-    for (int i = x + 1; i < width && row[i].bg == row[x].bg; ++i)
-        if (!isBlank(row[i])) return row[i].fg;
-    return row[x].fg;
-}
-
-// The foreground cell x is written with: the own foreground of the first cell to its left,
-// itself included, that does not take it from its left.
-Rgb shownForeground(TtyColourMode mode, const Cell* row, int width, int x) {
-    while (takesForegroundFromLeft(mode, row, x)) --x;
-    return ownForeground(mode, row, width, x);
-}
-
 bool showsItself(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return true;
     return ch <= 0x10FFFF && ::wcwidth(wchar_t(ch)) == 1;
+}
+
+std::uint8_t encodeUtf8(char32_t ch, char* out) {
+    if (ch < 0x80) {
+        out[0] = char(ch);
+        return 1;
+    }
+    if (ch < 0x800) {
+        out[0] = char(0xC0 | (ch >> 6));
+        out[1] = char(0x80 | (ch & 0x3F));
+        return 2;
+    }
+    if (ch < 0x10000) {
+        out[0] = char(0xE0 | (ch >> 12));
+        out[1] = char(0x80 | ((ch >> 6) & 0x3F));
+        out[2] = char(0x80 | (ch & 0x3F));
+        return 3;
+    }
+    out[0] = char(0xF0 | (ch >> 18));
+    out[1] = char(0x80 | ((ch >> 12) & 0x3F));
+    out[2] = char(0x80 | ((ch >> 6) & 0x3F));
+    out[3] = char(0x80 | (ch & 0x3F));
+    return 4;
+}
+
+// The bottom row's most common background: what a scroll should leave behind it.
+Rgb commonBackground(const Cell* row, int width) {
+    constexpr int kKinds = 4;
+    Rgb kinds[kKinds] = {};
+    int counts[kKinds] = {};
+    int used = 0;
+    for (int x = 0; x < width; ++x) {
+        int i = 0;
+        while (i < used && kinds[i] != row[x].bg) ++i;
+        if (i == used) {
+            if (used == kKinds) continue;
+            kinds[used++] = row[x].bg;
+        }
+        ++counts[i];
+    }
+    int best = 0;
+    for (int i = 1; i < used; ++i)
+        if (counts[i] > counts[best]) best = i;
+    return kinds[best];
 }
 
 }  // namespace
@@ -128,26 +146,36 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     bool xtermLike = isXtermLike(type);
     mouseinterval(0);  // presses and releases as they come, no click detection
     bool mouse = mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr) != 0;
-    if (getmaxx(stdscr) >= kNarrowestShown) {
+    // ncurses' one update clears the screen and sends what it has collected for setting the
+    // terminal up; the screen is written without it from then on.
+    bool setUp = getmaxx(stdscr) >= kNarrowestShown;
+    if (setUp) {
         wnoutrefresh(stdscr);
         doupdate();
+    } else {
+        // Left touched, the screen would be updated by the next read of a key.
+        untouchwin(stdscr);
     }
     // ncurses asks only for presses and releases; dragging needs every motion.
     if (mouse && xtermLike) writeAll(STDOUT_FILENO, "\033[?1003h");
     guard->setReset(terminalResetSequence(mouse && xtermLike));
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
-                                                    mouse);
+                                                    mouse, TtyCapabilities::ofCurrentTerminal());
+    presenter->setUp_ = setUp;
     presenter->registerExtraKeys();
     presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }
 
 TtyPresenter::TtyPresenter(Token, screen* terminal, std::unique_ptr<TtySignalGuard> guard, const termios& saved,
-                           TtyColourMode mode, bool xtermLike, bool mouse)
+                           TtyColourMode mode, bool xtermLike, bool mouse, TtyCapabilities capabilities)
     : terminal_(terminal),
       guard_(std::move(guard)),
       saved_(saved),
-      styles_(mode),
+      capabilities_(std::move(capabilities)),
+      styles_(mode, capabilities_),
+      writer_(capabilities_),
+      utf8_(std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0),
       xtermLike_(xtermLike),
       mouse_(mouse),
       lastSize_(size()) {}
@@ -222,39 +250,62 @@ Size TtyPresenter::size() const {
     return {getmaxx(stdscr), getmaxy(stdscr)};
 }
 
-void TtyPresenter::putCell(int x, int y, const Cell& cell, Rgb fg) {
-    TtyCellStyle style = styles_.style(fg, cell.bg);
-    attr_t attrs = style.attrs;
+TtyGlyph TtyPresenter::glyphOf(char32_t ch) {
+    TtyGlyph g;
+    if (ch >= 0x20 && ch < 0x7F) {
+        g.bytes[0] = char(ch);
+        g.length = 1;
+        return g;
+    }
+    if (ch == lastGlyphOf_) return lastGlyph_;
+    if (showsItself(ch)) {
+        if (utf8_) {
+            g.length = encodeUtf8(ch, g.bytes);
+        } else {
+            char multibyte[MB_LEN_MAX];
+            std::mbstate_t state{};
+            std::size_t n = std::wcrtomb(multibyte, wchar_t(ch), &state);
+            if (n != std::size_t(-1) && n <= sizeof g.bytes) {
+                std::memcpy(g.bytes, multibyte, n);
+                g.length = std::uint8_t(n);
+            }
+        }
+    }
+    if (g.length == 0) {
+        // The terminal's line-drawing set, where it has one; ncurses' table falls back to
+        // plain characters (+ - |) where it has not.
+        char standIn = acsStandIn(ch);
+        chtype acs = standIn ? NCURSES_ACS(standIn) : chtype('?');
+        g.bytes[0] = char(acs & A_CHARTEXT);
+        if (g.bytes[0] == 0) g.bytes[0] = '?';
+        g.length = 1;
+        g.altCharset = (acs & A_ALTCHARSET) != 0;
+    }
+    lastGlyphOf_ = ch;
+    lastGlyph_ = g;
+    return g;
+}
+
+void TtyPresenter::putCell(int x, int y, const Cell& cell, bool inserting) {
+    const TtyCellStyle* style = &styles_.style(cell.fg, cell.bg);
+    std::uint8_t attrs = style->attrs;
+    bool mono = styles_.mode() == TtyColourMode::Mono;
     if (cell.underline && underlines_) {
-        attrs |= A_UNDERLINE;
+        attrs |= TtyUnderline;
     } else if (cell.underline) {
         // A mnemonic letter must stand out from its word somehow: in bold, else in a
         // colour of its own.
-        if (!(attrs & A_BOLD)) {
-            attrs |= A_BOLD;
-        } else if (styles_.mode() == TtyColourMode::Mono) {
-            attrs ^= A_REVERSE;
+        if (!(attrs & TtyBold)) {
+            attrs |= TtyBold;
+        } else if (mono) {
+            attrs ^= TtyReverse;
         } else {
-            style = styles_.style(fg == kMarkColour ? kOtherMarkColour : kMarkColour, cell.bg);
-            attrs = style.attrs;
+            style = &styles_.style(cell.fg == kMarkColour ? kOtherMarkColour : kMarkColour, cell.bg);
+            attrs = style->attrs;
         }
     }
-    wchar_t text[2] = {wchar_t(cell.ch), 0};
-    if (!showsItself(cell.ch)) {
-        char standIn = acsStandIn(cell.ch);
-        if (standIn) {
-            chtype acs = NCURSES_ACS(standIn);
-            text[0] = wchar_t(acs & A_CHARTEXT);
-            attrs |= acs & A_ATTRIBUTES & ~A_COLOR;
-        } else {
-            text[0] = L'?';
-        }
-    }
-    cchar_t c;
-    int pair = style.pair;
-    setcchar(&c, text, attrs, 0, &pair);
-    // The bottom right cell reports an error (the cursor cannot move past it) but is set.
-    mvwadd_wch(stdscr, y, x, &c);
+    bool blank = !mono && cell.ch == U' ' && !cell.underline;
+    writer_.put(x, y, *style, attrs, glyphOf(cell.ch), blank, inserting);
 }
 
 // A vertical move becomes a scroll of the terminal's region, which spans whole rows: the
@@ -278,12 +329,16 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
         unsure_.add(dest);
         return;
     }
-    scrollok(stdscr, TRUE);
-    wsetscrreg(stdscr, top, bottom - 1);
-    wscrl(stdscr, -move.dy);
-    wsetscrreg(stdscr, 0, screen.h - 1);
-    scrollok(stdscr, FALSE);
-    shadow_.scroll(top, bottom, move.dy);
+    // Where the terminal fills the rows it scrolls in with the current background, that of
+    // the row to come there saves writing its blanks.
+    int firstExposed = move.dy > 0 ? top : bottom - 1;
+    Cell exposed{U' ', 0, commonBackground(&cells.at(0, firstExposed), screen.w), false};
+    bool exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
+    if (!writer_.scroll(top, bottom, move.dy)) {
+        unsure_.add(dest);
+        return;
+    }
+    shadow_.scroll(top, bottom, move.dy, exposedKnown ? &exposed : nullptr);
     // What was unsure in the scrolled rows is unsure where it went.
     const Rect rows{0, top, screen.w, bottom};
     scratch_ = unsure_;
@@ -299,16 +354,23 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
 }
 
 void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
+    Size screen = shadow_.size();
     for (int y = r.y0; y < r.y1; ++y) {
         const Cell* row = &cells.at(0, y);
-        // Worked out once where the rectangle starts, then carried along the row.
-        Rgb fg = shownForeground(styles_.mode(), row, cells.size().w, r.x0);
         for (int x = r.x0; x < r.x1; ++x) {
-            if (x > r.x0 && !takesForegroundFromLeft(styles_.mode(), row, x))
-                fg = ownForeground(styles_.mode(), row, cells.size().w, x);
-            if (shadow_.holds(x, y, row[x], fg)) continue;
-            putCell(x, y, row[x], fg);
-            shadow_.set(x, y, row[x], fg);
+            if (shadow_.holds(x, y, row[x])) continue;
+            if (x == screen.w - 1 && y == screen.h - 1 && writer_.lastCellScrolls()) {
+                // Writing the bottom right cell would scroll the screen: it is written one
+                // cell left, and its neighbour inserted before it. Without insertion it stays
+                // unwritten.
+                if (!writer_.canInsert()) continue;
+                putCell(x - 1, y, row[x]);
+                putCell(x - 1, y, row[x - 1], true);
+                shadow_.set(x - 1, y, row[x - 1]);
+            } else {
+                putCell(x, y, row[x]);
+            }
+            shadow_.set(x, y, row[x]);
         }
     }
 }
@@ -318,7 +380,24 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     const auto& cells = static_cast<const CellSurface&>(surface);
     Size screenSize = size();
     if (screenSize.w < kNarrowestShown) return;
-    if (shadow_.size() != screenSize) shadow_.reset(screenSize);
+    if (!setUp_) {
+        // Opened narrower than shown: ncurses' update, safe at this width, sets the terminal up.
+        wnoutrefresh(stdscr);
+        doupdate();
+        setUp_ = true;
+        shadow_.reset(screenSize, styles_.mode() != TtyColourMode::Mono);
+        writer_.resize(screenSize);
+    }
+    if (shadow_.size() != screenSize) {
+        // A fresh start: whatever the terminal kept is cleared, so that no cell outside the
+        // damage shows what was there before.
+        bool cleared = shadow_.size().w == 0 && shadow_.size().h == 0 && !resizedSinceClear_;
+        shadow_.reset(screenSize, styles_.mode() != TtyColourMode::Mono);
+        writer_.resize(screenSize);
+        writer_.forget();
+        if (!cleared) writer_.clearScreen();
+        resizedSinceClear_ = false;
+    }
     Rect limit = cells.bounds().intersect({0, 0, screenSize.w, screenSize.h});
     // Moves are replayed only onto a terminal of the surface's size, and only when the whole
     // damage is to be shown: otherwise the damage, which covers them, is all there is to go by.
@@ -331,8 +410,7 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     } else {
         for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
     }
-    wnoutrefresh(stdscr);
-    doupdate();
+    writer_.flush(STDOUT_FILENO);
 }
 
 void TtyPresenter::setTitle(std::string_view title) {
@@ -359,6 +437,10 @@ void TtyPresenter::alarm(int, int) {
 
 void TtyPresenter::restore() {
     if (!terminal_) return;
+    if (setUp_) {
+        writer_.finish();
+        writer_.flush(STDOUT_FILENO);
+    }
     if (mouse_ && xtermLike_) writeAll(STDOUT_FILENO, "\033[?1003l");
     // ncurses undoes the rest: its mouse mode, attributes, cursor, keypad, screen, modes.
     endwin();

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "device.h"
+#include "tty_capabilities.h"
 #include "tty_input_map.h"
 #include "tty_shadow.h"
 #include "tty_signals.h"
 #include "tty_styles.h"
+#include "tty_writer.h"
 
 struct screen;
 
@@ -41,10 +43,11 @@ private:
 
 public:
     TtyPresenter(Token, screen* terminal, std::unique_ptr<TtySignalGuard> guard, const termios& saved,
-                 TtyColourMode mode, bool xtermLike, bool mouse);
+                 TtyColourMode mode, bool xtermLike, bool mouse, TtyCapabilities capabilities);
 
 private:
-    void putCell(int x, int y, const Cell& cell, Rgb fg);
+    TtyGlyph glyphOf(char32_t ch);
+    void putCell(int x, int y, const Cell& cell, bool inserting = false);
     void replayMove(const CellSurface& cells, const SurfaceMove& move);
     void handOver(const CellSurface& cells, const Rect& r);
     bool takeSignal(InputEvent& event);
@@ -58,7 +61,10 @@ private:
     screen* terminal_;
     std::unique_ptr<TtySignalGuard> guard_;
     termios saved_;
+    TtyCapabilities capabilities_;
     TtyStyleCache styles_;
+    TtyWriter writer_;
+    bool utf8_;
     TtyInputMap inputMap_;
     bool xtermLike_;
     bool mouse_;
@@ -66,9 +72,15 @@ private:
     // else bold, or a colour of its own where bold is taken already.
     bool underlines_ = true;
     bool inputClosed_ = false;
+    // Whether ncurses has sent what sets the terminal up (its first update clears the screen).
+    bool setUp_ = false;
+    // Whether the terminal changed size since that clear, leaving what it kept on the screen.
+    bool resizedSinceClear_ = false;
+    char32_t lastGlyphOf_ = 0;
+    TtyGlyph lastGlyph_;
     Size lastSize_;
     TtyShadow shadow_;
-    // Where what ncurses holds may differ from the surface other than where it was drawn:
+    // Where what the terminal shows may differ from the surface other than where it was drawn:
     // moves not replayed, and what a replayed scroll carried beyond the move.
     Region unsure_;
     Region scratch_;

@@ -58,8 +58,10 @@ bool TtyPresenter::takeSignal(InputEvent& event) {
                 if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
                     (ws.ws_col != getmaxx(stdscr) || ws.ws_row != getmaxy(stdscr))) {
                     resizeterm(ws.ws_row, ws.ws_col);
-                    // ncurses cut or blanked rows and columns: what it holds is no longer known.
-                    shadow_.reset(size());
+                    // The terminal cut, kept or moved what it showed: the next present starts
+                    // afresh.
+                    shadow_.reset({0, 0}, false);
+                    resizedSinceClear_ = true;
                     // Left touched, the screen would be updated by the next read of a key,
                     // before the present and even where nothing may be shown.
                     untouchwin(stdscr);

@@ -1,6 +1,6 @@
 #pragma once
-// What the presenter last handed ncurses, cell by cell: a present hands over only the cells
-// that differ from it, and rows the terminal scrolls are scrolled here alike.
+// What the terminal shows, cell by cell, as far as the presenter knows: a present writes only
+// the cells that differ from it, and rows the terminal scrolls are scrolled here alike.
 #include <vector>
 
 #include "cell_surface.h"
@@ -9,26 +9,32 @@ namespace vx {
 
 class TtyShadow {
 public:
-    // Every cell unknown, so that the next present hands each one over.
-    void reset(Size size);
+    // Every cell unknown, so that the next present writes each one. Where `blanksMatchByBackground`,
+    // blanks of one background look alike whatever their foreground (colour terminals).
+    void reset(Size size, bool blanksMatchByBackground);
     Size size() const { return size_; }
 
-    // Whether ncurses holds `cell` at (x, y), written with the foreground `shownFg`.
-    bool holds(int x, int y, const Cell& cell, Rgb shownFg) const {
-        const Cell& s = cells_[index(x, y)];
-        return s.ch == cell.ch && s.fg == shownFg && s.bg == cell.bg && s.underline == cell.underline;
-    }
-    void set(int x, int y, const Cell& cell, Rgb shownFg) { cells_[index(x, y)] = {cell.ch, shownFg, cell.bg, cell.underline}; }
+    // Whether the terminal shows `cell` at (x, y).
+    bool holds(int x, int y, const Cell& cell) const { return looksLike(cells_[index(x, y)], cell); }
+    void set(int x, int y, const Cell& cell) { cells_[index(x, y)] = cell; }
+    void forget(int x, int y) { cells_[index(x, y)] = kUnknown; }
     // Rows [top, bottom) move by dy, down when positive, as the terminal's scrolling region
-    // does; the rows it leaves behind are blank in ncurses and unknown here.
-    void scroll(int top, int bottom, int dy);
+    // does; the rows it leaves behind hold `exposed`, or nothing known when that is null.
+    void scroll(int top, int bottom, int dy, const Cell* exposed);
     // How many cells of `columns` in rows [y0, y1) would differ from `surface` after the rows
     // came from dy rows above (below when negative).
     int differencesAfterScroll(const CellSurface& surface, int x0, int x1, int y0, int y1, int dy) const;
 
 private:
+    // No surface holds it: code points end at 0x10FFFF.
+    static constexpr Cell kUnknown{char32_t(0xFFFFFFFF), 0, 0, false};
+    bool looksLike(const Cell& s, const Cell& cell) const {
+        return s.ch == cell.ch && s.bg == cell.bg && s.underline == cell.underline &&
+               (s.fg == cell.fg || (blanksMatch_ && cell.ch == U' ' && !cell.underline));
+    }
     std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(size_.w) + std::size_t(x); }
     Size size_;
+    bool blanksMatch_ = false;
     std::vector<Cell> cells_;
 };
 

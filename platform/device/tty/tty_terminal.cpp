@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tty_curses.h"
+#include "tty_param_string.h"
 // After curses.h: term.h defines capability names (lines, columns...) as macros.
 #include <term.h>
 
@@ -40,20 +41,6 @@ int probeType(const std::string& type, bool& direct, bool& tc) {
     set_curterm(previous);
     del_curterm(probe);
     return 0;
-}
-
-// Padding ("$<5>") is for tputs to turn into delays; written raw it would show.
-void appendWithoutPadding(std::string& out, std::string_view s) {
-    while (!s.empty()) {
-        std::size_t at = s.find("$<");
-        std::size_t end = at == std::string_view::npos ? at : s.find('>', at);
-        if (end == std::string_view::npos) {
-            out += s;
-            return;
-        }
-        out += s.substr(0, at);
-        s.remove_prefix(end + 1);
-    }
 }
 
 std::string directSibling(std::string_view type) {

@@ -1,0 +1,212 @@
+#include "tty_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace vx {
+
+namespace {
+
+constexpr std::size_t kInitialCapacity = 1 << 16;
+
+}  // namespace
+
+TtyWriter::TtyWriter(const TtyCapabilities& capabilities) : capabilities_(capabilities) {
+    out_.reserve(kInitialCapacity);
+}
+
+void TtyWriter::resize(Size size) {
+    size_ = size;
+    cursorX_ = cursorY_ = kUnknown;
+}
+
+void TtyWriter::forget() {
+    cursorX_ = cursorY_ = kUnknown;
+    fg_ = bg_ = kUnknown;
+    attrsKnown_ = false;
+    altCharset_ = altCharsetUsed_ ? kUnknown : 0;
+}
+
+void TtyWriter::plain() {
+    out_ += capabilities_.plain;
+    attrs_ = 0;
+    attrsKnown_ = true;
+    // sgr0 resets the colours on most terminals, but terminfo does not promise it.
+    fg_ = bg_ = kUnknown;
+    if (altCharsetUsed_) altCharset_ = kUnknown;
+}
+
+// The cheapest way there from where the cursor stands: an absolute address, or a column,
+// a row, a few columns right or one left.
+void TtyWriter::moveTo(int x, int y) {
+    if (x == cursorX_ && y == cursorY_) return;
+    const TtyCapabilities& c = capabilities_;
+    enum class Way { Address, Column, Row, Right, Left, LeftAndRow } way = Way::Address;
+    int best = c.cursorAddress.length(y, x);
+    auto consider = [&](Way w, int cost) {
+        if (cost > 0 && cost < best) {
+            best = cost;
+            way = w;
+        }
+    };
+    if (cursorY_ == y && cursorX_ >= 0) {
+        if (c.column.present()) consider(Way::Column, c.column.length(x));
+        if (x > cursorX_ && c.right.present()) consider(Way::Right, c.right.length(x - cursorX_));
+        if (x == cursorX_ - 1) consider(Way::Left, int(c.left.size()));
+    } else if (cursorY_ >= 0 && cursorX_ >= 0 && c.row.present()) {
+        if (x == cursorX_) consider(Way::Row, c.row.length(y));
+        if (x == cursorX_ - 1 && !c.left.empty()) consider(Way::LeftAndRow, int(c.left.size()) + c.row.length(y));
+    }
+    switch (way) {
+        case Way::Address: c.cursorAddress.append(out_, y, x); break;
+        case Way::Column: c.column.append(out_, x); break;
+        case Way::Row: c.row.append(out_, y); break;
+        case Way::Right: c.right.append(out_, x - cursorX_); break;
+        case Way::Left: out_ += c.left; break;
+        case Way::LeftAndRow:
+            out_ += c.left;
+            c.row.append(out_, y);
+            break;
+    }
+    cursorX_ = x;
+    cursorY_ = y;
+}
+
+// Attributes go on one by one; off, only underline can go alone, the rest through sgr0.
+void TtyWriter::setAttributes(std::uint8_t want, std::uint8_t relevant) {
+    const TtyCapabilities& c = capabilities_;
+    if (!attrsKnown_) plain();
+    std::uint8_t off = attrs_ & relevant & ~want;
+    if (off == TtyUnderline && !c.noUnderline.empty()) {
+        out_ += c.noUnderline;
+        attrs_ &= std::uint8_t(~TtyUnderline);
+    } else if (off != 0) {
+        plain();
+    }
+    std::uint8_t on = want & relevant & ~attrs_;
+    if (on & TtyBold) out_ += c.bold;
+    if (on & TtyUnderline) out_ += c.underline;
+    if (on & TtyReverse) out_ += c.reverse;
+    attrs_ |= on;
+}
+
+void TtyWriter::setColours(const TtyCellStyle& style, bool blank) {
+    if (!blank && style.fg.value != fg_) {
+        out_.append(style.fg.sequence, style.fg.length);
+        fg_ = style.fg.value;
+    }
+    if (style.bg.value != bg_) {
+        out_.append(style.bg.sequence, style.bg.length);
+        bg_ = style.bg.value;
+    }
+}
+
+bool TtyWriter::canInsert() const {
+    const TtyCapabilities& c = capabilities_;
+    return !c.insertCharacter.empty() || c.insertCharacters.present() || !c.insertMode.empty();
+}
+
+void TtyWriter::put(int x, int y, const TtyCellStyle& style, std::uint8_t attrs, const TtyGlyph& glyph, bool blank,
+                    bool inserting) {
+    if (x < 0 || y < 0 || x >= size_.w || y >= size_.h) return;
+    moveTo(x, y);
+    constexpr std::uint8_t kShown = TtyBold | TtyUnderline | TtyReverse;
+    // Boldness changes no blank.
+    setAttributes(attrs, blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShown);
+    setColours(style, blank);
+    int wantAlt = glyph.altCharset ? 1 : 0;
+    if (altCharset_ != wantAlt) {
+        out_ += wantAlt ? capabilities_.altCharset : capabilities_.noAltCharset;
+        altCharset_ = wantAlt;
+        altCharsetUsed_ = altCharsetUsed_ || wantAlt;
+    }
+    const TtyCapabilities& c = capabilities_;
+    bool insertMode = false;
+    if (inserting) {
+        if (!c.insertCharacter.empty())
+            out_ += c.insertCharacter;
+        else if (c.insertCharacters.present())
+            c.insertCharacters.append(out_, 1);
+        else
+            insertMode = !c.insertMode.empty();
+    }
+    if (insertMode) out_ += c.insertMode;
+    out_.append(glyph.bytes, glyph.length);
+    if (insertMode) out_ += c.noInsertMode;
+    // Past the last column the cursor waits or wraps, as the terminal has it.
+    cursorX_ = x + 1 < size_.w ? x + 1 : kUnknown;
+    if (cursorX_ == kUnknown) cursorY_ = kUnknown;
+}
+
+// Some terminals erase with the underline and reverse in force, not only the colours.
+void TtyWriter::plainForErasing() {
+    constexpr std::uint8_t kErased = TtyUnderline | TtyReverse;
+    if (!attrsKnown_ || (attrs_ & kErased)) setAttributes(0, kErased);
+}
+
+bool TtyWriter::setErasingBackground(const TtyCellStyle& style) {
+    if (!capabilities_.erasesInBackground || style.bg.value < 0) return false;
+    plainForErasing();
+    if (style.bg.value != bg_) {
+        out_.append(style.bg.sequence, style.bg.length);
+        bg_ = style.bg.value;
+    }
+    return true;
+}
+
+bool TtyWriter::scroll(int top, int bottom, int dy) {
+    const TtyCapabilities& c = capabilities_;
+    int rows = std::abs(dy);
+    if (dy == 0 || top < 0 || bottom > size_.h || bottom - top <= rows || !c.scrollRegion.present()) return false;
+    bool up = dy < 0;
+    const TtyParamString& many = up ? c.scrollUp : c.scrollDown;
+    const std::string& one = up ? c.lineFeedAtBottom : c.reverseLineFeed;
+    if (!many.present() && one.empty()) return false;
+    plainForErasing();
+    c.scrollRegion.append(out_, top, bottom - 1);
+    cursorX_ = cursorY_ = kUnknown;  // where csr leaves it is the terminal's affair
+    if (many.present() && (rows > 1 || one.empty())) {
+        many.append(out_, rows);
+    } else {
+        moveTo(0, up ? bottom - 1 : top);
+        for (int i = 0; i < rows; ++i) out_ += one;
+    }
+    c.scrollRegion.append(out_, 0, size_.h - 1);
+    cursorX_ = cursorY_ = kUnknown;
+    return true;
+}
+
+void TtyWriter::clearScreen() {
+    plainForErasing();
+    out_ += capabilities_.clearScreen;
+    cursorX_ = cursorY_ = kUnknown;
+}
+
+void TtyWriter::finish() {
+    if (!attrsKnown_ || attrs_ != 0 || fg_ != kUnknown || bg_ != kUnknown) plain();
+    if (altCharset_ != 0) {
+        out_ += capabilities_.noAltCharset;
+        altCharset_ = 0;
+    }
+    if (size_.h > 0) moveTo(0, size_.h - 1);
+}
+
+bool TtyWriter::flush(int fd) {
+    std::string_view s = out_;
+    bool whole = true;
+    while (!s.empty()) {
+        ssize_t n = ::write(fd, s.data(), s.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            whole = false;
+            break;
+        }
+        s.remove_prefix(std::size_t(n));
+    }
+    out_.clear();
+    return whole;
+}
+
+}  // namespace vx

@@ -1,0 +1,70 @@
+#pragma once
+// Turns cells into the bytes a terminal needs, knowing where its cursor stands and what
+// colours and attributes it writes with, so that each change costs the fewest bytes.
+#include <string>
+
+#include "geometry.h"
+#include "tty_capabilities.h"
+#include "tty_styles.h"
+
+namespace vx {
+
+// A cell's character as the terminal takes it: its bytes, maybe in the line-drawing set.
+struct TtyGlyph {
+    char bytes[8];
+    std::uint8_t length = 0;
+    bool altCharset = false;
+};
+
+class TtyWriter {
+public:
+    explicit TtyWriter(const TtyCapabilities& capabilities);
+
+    // The terminal's size, after which where the cursor stands is not known.
+    void resize(Size size);
+    // Where the cursor stands and how the terminal writes are no longer known.
+    void forget();
+
+    // Writes `glyph` at (x, y). A blank shows only its background: it is written with
+    // whatever foreground and boldness the terminal has. Inserting pushes what stands at
+    // (x, y) and beyond one column right.
+    void put(int x, int y, const TtyCellStyle& style, std::uint8_t attrs, const TtyGlyph& glyph, bool blank,
+             bool inserting = false);
+    // Whether put can insert: how a terminal whose bottom right cell scrolls gets it written.
+    bool canInsert() const;
+    // What the terminal erases with (scrolled in rows, cleared screens) where it erases in
+    // the current background; false where it erases in its own default colours.
+    bool setErasingBackground(const TtyCellStyle& style);
+    // Rows [top, bottom) move by dy, down when positive; false, writing nothing, where the
+    // terminal cannot scroll a region.
+    bool scroll(int top, int bottom, int dy);
+    void clearScreen();
+    // Leaves the terminal as found: plain attributes, the cursor at the bottom left.
+    void finish();
+
+    bool lastCellScrolls() const { return capabilities_.lastCellScrolls; }
+    // Writes what has collected to `fd`; false when the terminal took not all of it.
+    bool flush(int fd);
+    std::size_t pending() const { return out_.size(); }
+
+private:
+    static constexpr int kUnknown = -2;
+    void moveTo(int x, int y);
+    void setAttributes(std::uint8_t want, std::uint8_t relevant);
+    void setColours(const TtyCellStyle& style, bool blank);
+    void plain();
+    void plainForErasing();
+
+    const TtyCapabilities& capabilities_;
+    std::string out_;
+    Size size_;
+    int cursorX_ = kUnknown, cursorY_ = kUnknown;
+    int fg_ = kUnknown, bg_ = kUnknown;
+    std::uint8_t attrs_ = 0;
+    bool attrsKnown_ = false;
+    // The line-drawing set: on, off, or unknown after sgr0 once it has been used.
+    int altCharset_ = 0;
+    bool altCharsetUsed_ = false;
+};
+
+}  // namespace vx
