@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -22,6 +23,8 @@ constexpr int kEscapeDelayMs = 25;
 // ncurses reads past its buffers when it updates a terminal one column wide: narrower than
 // this, nothing is shown until the terminal grows again.
 constexpr int kNarrowestShown = 2;
+// Longer runs of cells already shown are passed over with a cursor move, which is cheaper.
+constexpr int kLongestGapRewritten = 3;
 // Mnemonic letters where the terminal cannot underline them and bold is taken.
 constexpr Rgb kMarkColour = 0xFFFF00;
 constexpr Rgb kOtherMarkColour = 0x00FFFF;
@@ -286,7 +289,7 @@ TtyGlyph TtyPresenter::glyphOf(char32_t ch) {
     return g;
 }
 
-void TtyPresenter::putCell(int x, int y, const Cell& cell, bool inserting) {
+TtyPresenter::CellLook TtyPresenter::lookOf(const Cell& cell) {
     const TtyCellStyle* style = &styles_.style(cell.fg, cell.bg);
     std::uint8_t attrs = style->attrs;
     bool mono = styles_.mode() == TtyColourMode::Mono;
@@ -304,8 +307,25 @@ void TtyPresenter::putCell(int x, int y, const Cell& cell, bool inserting) {
             attrs = style->attrs;
         }
     }
-    bool blank = !mono && cell.ch == U' ' && !cell.underline;
-    writer_.put(x, y, *style, attrs, glyphOf(cell.ch), blank, inserting);
+    return {style, attrs, !mono && cell.ch == U' ' && !cell.underline};
+}
+
+void TtyPresenter::putCell(int x, int y, const Cell& cell, bool inserting) {
+    CellLook look = lookOf(cell);
+    writer_.put(x, y, *look.style, look.attrs, glyphOf(cell.ch), look.blank, inserting);
+}
+
+// A short run of cells the terminal already shows, between cells to be written, costs fewer
+// bytes written again than a move of the cursor over it, where it needs no other colour or
+// attribute than those in force.
+void TtyPresenter::rewriteGap(const Cell* row, int from, int to, int y) {
+    if (to - from > kLongestGapRewritten || !writer_.standsAt(from, y)) return;
+    for (int x = from; x < to; ++x) {
+        if (row[x].ch < 0x20 || row[x].ch >= 0x7F) return;
+        CellLook look = lookOf(row[x]);
+        if (!writer_.continuesWith(*look.style, look.attrs, look.blank)) return;
+    }
+    for (int x = from; x < to; ++x) putCell(x, y, row[x]);
 }
 
 // A vertical move becomes a scroll of the terminal's region, which spans whole rows: the
@@ -357,8 +377,15 @@ void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
     Size screen = shadow_.size();
     for (int y = r.y0; y < r.y1; ++y) {
         const Cell* row = &cells.at(0, y);
+        Cell* shown = shadow_.row(y);
+        int gap = -1;  // the first cell passed over since the last one written
         for (int x = r.x0; x < r.x1; ++x) {
-            if (shadow_.holds(x, y, row[x])) continue;
+            if (shadow_.looksLike(shown[x], row[x])) {
+                if (gap < 0) gap = x;
+                continue;
+            }
+            if (gap >= 0) rewriteGap(row, gap, x, y);
+            gap = -1;
             if (x == screen.w - 1 && y == screen.h - 1 && writer_.lastCellScrolls()) {
                 // Writing the bottom right cell would scroll the screen: it is written one
                 // cell left, and its neighbour inserted before it. Without insertion it stays
@@ -366,11 +393,11 @@ void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
                 if (!writer_.canInsert()) continue;
                 putCell(x - 1, y, row[x]);
                 putCell(x - 1, y, row[x - 1], true);
-                shadow_.set(x - 1, y, row[x - 1]);
+                shown[x - 1] = row[x - 1];
             } else {
                 putCell(x, y, row[x]);
             }
-            shadow_.set(x, y, row[x]);
+            shown[x] = row[x];
         }
     }
 }

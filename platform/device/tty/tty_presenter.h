@@ -47,7 +47,16 @@ public:
 
 private:
     TtyGlyph glyphOf(char32_t ch);
+    // How a cell is written: its colours, its attributes, and whether it shows only its
+    // background. The style stays valid until the next look is taken.
+    struct CellLook {
+        const TtyCellStyle* style;
+        std::uint8_t attrs;
+        bool blank;
+    };
+    CellLook lookOf(const Cell& cell);
     void putCell(int x, int y, const Cell& cell, bool inserting = false);
+    void rewriteGap(const Cell* row, int from, int to, int y);
     void replayMove(const CellSurface& cells, const SurfaceMove& move);
     void handOver(const CellSurface& cells, const Rect& r);
     bool takeSignal(InputEvent& event);

@@ -8,6 +8,8 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
+    rowStart_.resize(std::size_t(size_.h));
+    for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
 void TtyShadow::scroll(int top, int bottom, int dy, const Cell* exposed) {
@@ -15,15 +17,14 @@ void TtyShadow::scroll(int top, int bottom, int dy, const Cell* exposed) {
     bottom = std::min(bottom, size_.h);
     if (dy == 0 || bottom - top <= 0) return;
     const Cell fill = exposed ? *exposed : kUnknown;
-    auto row = [&](int y) { return cells_.begin() + std::ptrdiff_t(index(0, y)); };
-    if (std::abs(dy) >= bottom - top) {
-        std::fill(row(top), row(bottom), fill);
-    } else if (dy > 0) {
-        std::copy_backward(row(top), row(bottom - dy), row(bottom));
-        std::fill(row(top), row(top + dy), fill);
-    } else {
-        std::copy(row(top - dy), row(bottom), row(top));
-        std::fill(row(bottom + dy), row(bottom), fill);
+    auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
+    int rows = std::min(std::abs(dy), bottom - top);
+    // Rows scrolled out of the region come back in at its other end, to be filled.
+    std::rotate(first, dy > 0 ? last - rows : first + rows, last);
+    int filledFrom = dy > 0 ? top : bottom - rows;
+    for (int y = filledFrom; y < filledFrom + rows; ++y) {
+        auto row = cells_.begin() + std::ptrdiff_t(rowStart_[std::size_t(y)]);
+        std::fill(row, row + size_.w, fill);
     }
 }
 

@@ -16,6 +16,13 @@ public:
 
     // Whether the terminal shows `cell` at (x, y).
     bool holds(int x, int y, const Cell& cell) const { return looksLike(cells_[index(x, y)], cell); }
+    // Row y's cells, for a caller that goes along it.
+    Cell* row(int y) { return cells_.data() + rowStart_[std::size_t(y)]; }
+    // Whether a cell the terminal shows as `shown` shows `cell`.
+    bool looksLike(const Cell& shown, const Cell& cell) const {
+        return shown.ch == cell.ch && shown.bg == cell.bg && shown.underline == cell.underline &&
+               (shown.fg == cell.fg || (blanksMatch_ && cell.ch == U' ' && !cell.underline));
+    }
     void set(int x, int y, const Cell& cell) { cells_[index(x, y)] = cell; }
     void forget(int x, int y) { cells_[index(x, y)] = kUnknown; }
     // Rows [top, bottom) move by dy, down when positive, as the terminal's scrolling region
@@ -28,14 +35,12 @@ public:
 private:
     // No surface holds it: code points end at 0x10FFFF.
     static constexpr Cell kUnknown{char32_t(0xFFFFFFFF), 0, 0, false};
-    bool looksLike(const Cell& s, const Cell& cell) const {
-        return s.ch == cell.ch && s.bg == cell.bg && s.underline == cell.underline &&
-               (s.fg == cell.fg || (blanksMatch_ && cell.ch == U' ' && !cell.underline));
-    }
-    std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(size_.w) + std::size_t(x); }
+    std::size_t index(int x, int y) const { return rowStart_[std::size_t(y)] + std::size_t(x); }
     Size size_;
     bool blanksMatch_ = false;
     std::vector<Cell> cells_;
+    // Where each row's cells begin: a scroll reorders the rows, not their cells.
+    std::vector<std::size_t> rowStart_;
 };
 
 }  // namespace vx

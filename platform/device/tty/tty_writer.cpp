@@ -10,6 +10,7 @@ namespace vx {
 namespace {
 
 constexpr std::size_t kInitialCapacity = 1 << 16;
+constexpr std::uint8_t kShownAttributes = TtyBold | TtyUnderline | TtyReverse;
 
 }  // namespace
 
@@ -103,6 +104,12 @@ void TtyWriter::setColours(const TtyCellStyle& style, bool blank) {
     }
 }
 
+bool TtyWriter::continuesWith(const TtyCellStyle& style, std::uint8_t attrs, bool blank) const {
+    std::uint8_t relevant = blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShownAttributes;
+    return attrsKnown_ && (attrs_ & relevant) == (attrs & relevant) && style.bg.value == bg_ &&
+           (blank || style.fg.value == fg_) && altCharset_ == 0;
+}
+
 bool TtyWriter::canInsert() const {
     const TtyCapabilities& c = capabilities_;
     return !c.insertCharacter.empty() || c.insertCharacters.present() || !c.insertMode.empty();
@@ -112,9 +119,8 @@ void TtyWriter::put(int x, int y, const TtyCellStyle& style, std::uint8_t attrs,
                     bool inserting) {
     if (x < 0 || y < 0 || x >= size_.w || y >= size_.h) return;
     moveTo(x, y);
-    constexpr std::uint8_t kShown = TtyBold | TtyUnderline | TtyReverse;
     // Boldness changes no blank.
-    setAttributes(attrs, blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShown);
+    setAttributes(attrs, blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShownAttributes);
     setColours(style, blank);
     int wantAlt = glyph.altCharset ? 1 : 0;
     if (altCharset_ != wantAlt) {

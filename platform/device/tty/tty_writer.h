@@ -42,6 +42,9 @@ public:
     // Leaves the terminal as found: plain attributes, the cursor at the bottom left.
     void finish();
 
+    bool standsAt(int x, int y) const { return cursorX_ == x && cursorY_ == y; }
+    // Whether put would write nothing but the glyph, the colours and attributes in force.
+    bool continuesWith(const TtyCellStyle& style, std::uint8_t attrs, bool blank) const;
     bool lastCellScrolls() const { return capabilities_.lastCellScrolls; }
     // Writes what has collected to `fd`; false when the terminal took not all of it.
     bool flush(int fd);
