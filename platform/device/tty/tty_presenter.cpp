@@ -433,6 +433,8 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
         unsure_.clear();
         for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
         for (const Rect& drawn : surface.drawnAfterMoves().rects()) handOver(cells, drawn.intersect(limit));
+        // What was drawn has been gone along already.
+        unsure_.subtract(surface.drawnAfterMoves());
         for (const Rect& unsure : unsure_.rects()) handOver(cells, unsure.intersect(limit));
     } else {
         for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
