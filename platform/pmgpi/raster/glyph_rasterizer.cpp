@@ -1,15 +1,19 @@
 #include "glyph_rasterizer.h"
 
+#include <algorithm>
+#include <array>
+
+#include FT_ADVANCES_H
+
 #include "cp850.h"
 
 namespace vx {
 
 namespace {
 
-bool loadGlyph(FT_Face face, unsigned char c) {
-    FT_UInt index = FT_Get_Char_Index(face, FT_ULong(cp850ToUnicode(c)));
-    return FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0;
-}
+FT_UInt charIndex(FT_Face face, unsigned char c) { return FT_Get_Char_Index(face, FT_ULong(cp850ToUnicode(c))); }
+
+bool loadGlyph(FT_Face face, unsigned char c) { return FT_Load_Glyph(face, charIndex(face, c), FT_LOAD_DEFAULT) == 0; }
 
 }  // namespace
 
@@ -32,27 +36,38 @@ bool renderGlyph(FT_Face face, unsigned char c, GlyphAtlas& atlas) {
     return true;
 }
 
-bool loadCodePage850(FT_Face face, GlyphAtlas& atlas, std::string& error) {
+bool renderLowerCase(FT_Face face, GlyphAtlas& atlas, std::string& error) {
+    for (unsigned char c = 'a'; c <= 'z'; ++c) {
+        if (renderGlyph(face, c, atlas)) continue;
+        error = std::string("font ") + (face->family_name ? face->family_name : "?") +
+                " cannot render the character '" + char(c) + "'";
+        return false;
+    }
+    return true;
+}
+
+int widestAdvance(FT_Face face) {
+    std::array<int, 256> unhinted{};
+    int widest = 0;
+    unsigned char first = ' ';
     for (int code = 0; code < 256; ++code) {
         auto c = static_cast<unsigned char>(code);
         if (isControlCharacter(c)) continue;
-        const bool lowerCase = c >= 'a' && c <= 'z';
-        const bool loaded = lowerCase ? renderGlyph(face, c, atlas) : loadGlyph(face, c);
-        if (!loaded) {
-            if (c < 0x80) {
-                error = std::string("font ") + (face->family_name ? face->family_name : "?") +
-                        " cannot render the character '" + char(c) + "'";
-                return false;
-            }
-            continue;
-        }
-        if (!lowerCase) {
-            GlyphBox box;
-            box.advance = roundPixels(face->glyph->advance.x);
-            atlas.setGlyph(c, box);
+        FT_Fixed advance = 0;  // 16.16
+        if (FT_Get_Advance(face, charIndex(face, c), FT_LOAD_NO_HINTING, &advance) != 0) continue;
+        unhinted[c] = roundPixels(advance >> 10);
+        if (unhinted[c] > widest) {
+            widest = unhinted[c];
+            first = c;
         }
     }
-    return true;
+    auto hinted = [face](unsigned char c) { return loadGlyph(face, c) ? roundPixels(face->glyph->advance.x) : 0; };
+    if (FT_IS_FIXED_WIDTH(face)) return hinted(first);
+    int hintedWidest = 0;
+    for (int code = 0; code < 256; ++code)
+        if (!isControlCharacter(static_cast<unsigned char>(code)) && unhinted[code] >= widest - 2)
+            hintedWidest = std::max(hintedWidest, hinted(static_cast<unsigned char>(code)));
+    return hintedWidest;
 }
 
 }  // namespace vx
