@@ -1,12 +1,15 @@
 #include "raster_surface.h"
 
 #include <cstring>
+#include <new>
 
 namespace vx {
 
 void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
-    pixels_.assign(std::size_t(size_.w) * size_.h, 0);
+    const std::size_t count = std::size_t(size_.w) * size_.h;
+    pixels_.reset(static_cast<std::uint32_t*>(std::calloc(count ? count : 1, sizeof(std::uint32_t))));
+    if (!pixels_) throw std::bad_alloc();
     damage_.clear();
     damage(bounds());
 }
