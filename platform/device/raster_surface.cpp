@@ -3,6 +3,8 @@
 #include <cstring>
 #include <new>
 
+#include "coverage_blend.h"
+
 namespace vx {
 
 void RasterSurface::resize(Size size) {
@@ -65,25 +67,9 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
                               Rgb colour, const Rect& clip) {
     Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
     if (c.empty()) return;
-    const unsigned cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
-    for (int py = c.y0; py < c.y1; ++py) {
-        const std::uint8_t* m = mask + std::size_t(py - y) * maskPitch;
-        std::uint32_t* row = &pixels_[std::size_t(py) * size_.w];
-        for (int px = c.x0; px < c.x1; ++px) {
-            unsigned a = m[px - x];
-            if (a == 0) continue;
-            if (a == 255) {
-                row[px] = colour;
-                continue;
-            }
-            std::uint32_t d = row[px];
-            unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-            dr = (cr * a + dr * (255 - a) + 127) / 255;
-            dg = (cg * a + dg * (255 - a) + 127) / 255;
-            db = (cb * a + db * (255 - a) + 127) / 255;
-            row[px] = (dr << 16) | (dg << 8) | db;
-        }
-    }
+    for (int py = c.y0; py < c.y1; ++py)
+        blendCoverage(&pixels_[std::size_t(py) * size_.w + c.x0], mask + std::size_t(py - y) * maskPitch + (c.x0 - x),
+                      c.width(), colour);
     damage(c);
 }
 
