@@ -1,7 +1,8 @@
 #include "glyph_rasterizer.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
+#include <vector>
 
 #include FT_ADVANCES_H
 
@@ -47,27 +48,25 @@ bool renderLowerCase(FT_Face face, GlyphAtlas& atlas, std::string& error) {
 }
 
 int widestAdvance(FT_Face face) {
-    std::array<int, 256> unhinted{};
-    int widest = 0;
-    unsigned char first = ' ';
+    // (unhinted advance, character), widest first.
+    std::vector<std::pair<int, unsigned char>> unhinted;
+    unhinted.reserve(256);
     for (int code = 0; code < 256; ++code) {
         auto c = static_cast<unsigned char>(code);
         if (isControlCharacter(c)) continue;
         FT_Fixed advance = 0;  // 16.16
-        if (FT_Get_Advance(face, charIndex(face, c), FT_LOAD_NO_HINTING, &advance) != 0) continue;
-        unhinted[c] = roundPixels(advance >> 10);
-        if (unhinted[c] > widest) {
-            widest = unhinted[c];
-            first = c;
-        }
+        if (FT_Get_Advance(face, charIndex(face, c), FT_LOAD_NO_HINTING, &advance) == 0)
+            unhinted.emplace_back(roundPixels(advance >> 10), c);
     }
-    auto hinted = [face](unsigned char c) { return loadGlyph(face, c) ? roundPixels(face->glyph->advance.x) : 0; };
-    if (FT_IS_FIXED_WIDTH(face)) return hinted(first);
-    int hintedWidest = 0;
-    for (int code = 0; code < 256; ++code)
-        if (!isControlCharacter(static_cast<unsigned char>(code)) && unhinted[code] >= widest - 2)
-            hintedWidest = std::max(hintedWidest, hinted(static_cast<unsigned char>(code)));
-    return hintedWidest;
+    std::stable_sort(unhinted.begin(), unhinted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (const auto& [advance, c] : unhinted) {
+        // Hinted, this one and all after it come to at most advance + 1: none can be wider.
+        if (advance < widest) break;
+        if (loadGlyph(face, c)) widest = std::max(widest, roundPixels(face->glyph->advance.x));
+        if (FT_IS_FIXED_WIDTH(face)) break;
+    }
+    return widest;
 }
 
 }  // namespace vx

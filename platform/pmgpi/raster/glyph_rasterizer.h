@@ -15,9 +15,9 @@ constexpr bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7
 bool renderLowerCase(FT_Face face, GlyphAtlas& atlas, std::string& error);
 
 // The widest hinted advance of the 256 characters, loading only those that may have it.
-// Hinting moves an advance by at most a pixel, so any character whose unhinted advance (read
-// from the face's tables, without loading its glyph) is within two pixels of the widest may
-// be it; of a fixed-pitch face one stands for all.
+// Hinting moves an advance by at most a pixel, so a character whose unhinted advance (read
+// from the face's tables, without loading its glyph) is narrower than the widest found so
+// far cannot be wider once hinted; of a fixed-pitch face one stands for all.
 int widestAdvance(FT_Face face);
 
 // Renders one character into the atlas, hinted and antialiased; false when the face will not.
