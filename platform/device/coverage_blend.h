@@ -4,8 +4,10 @@
 
 namespace vx {
 
-// row[i] = (colour * m + row[i] * (255 - m)) / 255 in each of the four bytes, rounded, where
-// m is mask[i]: coverage 0 leaves a pixel as it is and 255 puts the colour itself.
-void blendCoverage(std::uint32_t* row, const std::uint8_t* mask, int count, std::uint32_t colour);
+// pixel = (colour * m + pixel * (255 - m)) / 255 in each of the four bytes, rounded, where m
+// is the pixel's coverage: 0 leaves it as it is and 255 puts the colour itself. A block of
+// `width` by `height`, its rows `pixelPitch` pixels and `maskPitch` bytes apart.
+void blendCoverage(std::uint32_t* pixels, int pixelPitch, const std::uint8_t* mask, int maskPitch, int width,
+                   int height, std::uint32_t colour);
 
 }  // namespace vx

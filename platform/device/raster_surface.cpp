@@ -67,9 +67,8 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
                               Rgb colour, const Rect& clip) {
     Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
     if (c.empty()) return;
-    for (int py = c.y0; py < c.y1; ++py)
-        blendCoverage(&pixels_[std::size_t(py) * size_.w + c.x0], mask + std::size_t(py - y) * maskPitch + (c.x0 - x),
-                      c.width(), colour);
+    blendCoverage(&pixels_[std::size_t(c.y0) * size_.w + c.x0], size_.w,
+                  mask + std::size_t(c.y0 - y) * maskPitch + (c.x0 - x), maskPitch, c.width(), c.height(), colour);
     damage(c);
 }
 
