@@ -3,6 +3,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "coverage_blend.h"
 
 namespace vx {
@@ -16,6 +20,28 @@ void RasterSurface::resize(Size size) {
     damage(bounds());
 }
 
+namespace {
+
+// Sixteen pixels a step where the row is long enough: clearing a window's background is most
+// of the pixels a paint writes.
+void fillRow(std::uint32_t* row, int w, Rgb colour) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; x + 16 <= w; x += 16) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, four);
+        _mm_storeu_si128(at + 1, four);
+        _mm_storeu_si128(at + 2, four);
+        _mm_storeu_si128(at + 3, four);
+    }
+    for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < w; ++x) row[x] = colour;
+}
+
+}  // namespace
+
 void RasterSurface::fill(const Rect& r, Rgb colour) {
     Rect c = r.intersect(bounds());
     if (c.empty()) return;
@@ -27,7 +53,7 @@ void RasterSurface::fill(const Rect& r, Rgb colour) {
         for (int y = c.y0; y < c.y1; ++y, row += size_.w)
             for (int x = 0; x < w; ++x) row[x] = colour;
     } else {
-        for (int y = c.y0; y < c.y1; ++y, row += size_.w) std::fill(row, row + w, colour);
+        for (int y = c.y0; y < c.y1; ++y, row += size_.w) fillRow(row, w, colour);
     }
     damage(c);
 }
