@@ -1,15 +1,46 @@
 #include "raster_surface.h"
 
 #include <cstring>
+#include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "coverage_blend.h"
 
 namespace vx {
 
 void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
-    pixels_.assign(std::size_t(size_.w) * size_.h, 0);
+    const std::size_t count = std::size_t(size_.w) * size_.h;
+    pixels_.reset(static_cast<std::uint32_t*>(std::calloc(count ? count : 1, sizeof(std::uint32_t))));
+    if (!pixels_) throw std::bad_alloc();
     damage_.clear();
     damage(bounds());
 }
+
+namespace {
+
+// Sixteen pixels a step where the row is long enough: clearing a window's background is most
+// of the pixels a paint writes.
+void fillRow(std::uint32_t* row, int w, Rgb colour) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; x + 16 <= w; x += 16) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, four);
+        _mm_storeu_si128(at + 1, four);
+        _mm_storeu_si128(at + 2, four);
+        _mm_storeu_si128(at + 3, four);
+    }
+    for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < w; ++x) row[x] = colour;
+}
+
+}  // namespace
 
 void RasterSurface::fill(const Rect& r, Rgb colour) {
     Rect c = r.intersect(bounds());
@@ -22,7 +53,7 @@ void RasterSurface::fill(const Rect& r, Rgb colour) {
         for (int y = c.y0; y < c.y1; ++y, row += size_.w)
             for (int x = 0; x < w; ++x) row[x] = colour;
     } else {
-        for (int y = c.y0; y < c.y1; ++y, row += size_.w) std::fill(row, row + w, colour);
+        for (int y = c.y0; y < c.y1; ++y, row += size_.w) fillRow(row, w, colour);
     }
     damage(c);
 }
@@ -62,25 +93,8 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
                               Rgb colour, const Rect& clip) {
     Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
     if (c.empty()) return;
-    const unsigned cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
-    for (int py = c.y0; py < c.y1; ++py) {
-        const std::uint8_t* m = mask + std::size_t(py - y) * maskPitch;
-        std::uint32_t* row = &pixels_[std::size_t(py) * size_.w];
-        for (int px = c.x0; px < c.x1; ++px) {
-            unsigned a = m[px - x];
-            if (a == 0) continue;
-            if (a == 255) {
-                row[px] = colour;
-                continue;
-            }
-            std::uint32_t d = row[px];
-            unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-            dr = (cr * a + dr * (255 - a) + 127) / 255;
-            dg = (cg * a + dg * (255 - a) + 127) / 255;
-            db = (cb * a + db * (255 - a) + 127) / 255;
-            row[px] = (dr << 16) | (dg << 8) | db;
-        }
-    }
+    blendCoverage(&pixels_[std::size_t(c.y0) * size_.w + c.x0], size_.w,
+                  mask + std::size_t(c.y0 - y) * maskPitch + (c.x0 - x), maskPitch, c.width(), c.height(), colour);
     damage(c);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // 32-bit 0x00RRGGBB pixels, row after row from the top.
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "surface.h"
 
@@ -25,11 +26,16 @@ public:
     // touching only pixels inside `clip`.
     void blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch, Rgb colour,
                    const Rect& clip);
-    const std::uint32_t* data() const { return pixels_.data(); }
+    const std::uint32_t* data() const { return pixels_.get(); }
     int pitch() const { return size_.w; }
 
 private:
-    std::vector<std::uint32_t> pixels_;
+    struct FreeRelease {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    // From calloc, not a vector: a screen-sized block comes straight from the kernel already
+    // black, where a vector would write every pixel of it once more.
+    std::unique_ptr<std::uint32_t[], FreeRelease> pixels_;
 };
 
 }  // namespace vx

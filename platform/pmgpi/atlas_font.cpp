@@ -6,7 +6,7 @@ namespace vx {
 
 int AtlasFont::textWidth(const unsigned char* text, int count) const {
     int w = 0;
-    for (int i = 0; i < count; ++i) w += atlas_.glyph(text[i]).advance;
+    for (int i = 0; i < count; ++i) w += drawnGlyph(text[i]).advance;
     return w;
 }
 

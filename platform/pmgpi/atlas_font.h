@@ -12,14 +12,13 @@ public:
     AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(std::move(info)), atlas_(std::move(atlas)) {}
 
     const FontInfo& info() const override { return info_; }
-    int advance(unsigned char c) const override { return atlas_.glyph(c).advance; }
+    int advance(unsigned char c) const override { return drawnGlyph(c).advance; }
     int textWidth(const unsigned char* text, int count) const override;
     void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
               const Rect& clip) const override;
 
 protected:
-    // The glyph as drawn; a font that renders on first use does so here. Advances are in the
-    // atlas from the start.
+    // The glyph as measured and drawn; a font that renders on first use does so here.
     virtual const GlyphBox& drawnGlyph(unsigned char c) const { return atlas_.glyph(c); }
     const GlyphAtlas& atlas() const { return atlas_; }
     GlyphAtlas& atlasToFill() const { return atlas_; }

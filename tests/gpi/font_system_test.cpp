@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -98,6 +99,23 @@ TEST(SystemFont, EmSizeFollowsTheScreenHeight) {
         auto font = openWith(nullptr, c.screenHeight);
         ASSERT_TRUE(font);
         EXPECT_EQ(font->info().emInc, c.em) << "screen height " << c.screenHeight;
+    }
+}
+
+// The widest advance is found without loading every glyph; it must still be the widest of all.
+TEST(SystemFont, MaxCharIncIsTheWidestAdvance) {
+    const std::string dir = kDejaVuDir;
+    for (const char* file : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansCondensed.ttf",
+                             "DejaVuSansMono.ttf"}) {
+        if (!std::filesystem::exists(dir + file)) continue;
+        for (int screenHeight : {200, 480, 600, 768, 1200}) {
+            SCOPED_TRACE(std::string(file) + " on " + std::to_string(screenHeight) + " lines");
+            auto font = openWith((dir + file).c_str(), screenHeight);
+            ASSERT_TRUE(font);
+            int widest = 0;
+            for (int c = 0; c < 256; ++c) widest = std::max(widest, font->advance((unsigned char)c));
+            EXPECT_EQ(font->info().maxCharInc, widest);
+        }
     }
 }
 

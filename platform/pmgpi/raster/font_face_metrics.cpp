@@ -38,7 +38,7 @@ void measureLowerCase(const GlyphAtlas& atlas, FontInfo& fi) {
 
 }  // namespace
 
-FontInfo measureFace(FT_Face face, const GlyphAtlas& atlas) {
+FontInfo measureFace(FT_Face face, const GlyphAtlas& atlas, int widestAdvance) {
     const FT_Size_Metrics& size = face->size->metrics;
     const TT_OS2* os2 = os2Table(face);
     FontInfo fi;
@@ -53,7 +53,7 @@ FontInfo measureFace(FT_Face face, const GlyphAtlas& atlas) {
     fi.externalLeading = std::max(0, roundPixels(size.height) - fi.maxBaselineExt);
 
     if (os2 && os2->xAvgCharWidth > 0) fi.aveCharWidth = scaled(os2->xAvgCharWidth, size.x_scale);
-    for (int c = 0; c < 256; ++c) fi.maxCharInc = std::max(fi.maxCharInc, atlas.glyph((unsigned char)c).advance);
+    fi.maxCharInc = widestAdvance;
     measureLowerCase(atlas, fi);
 
     if (os2 && os2->version >= 2 && os2->sxHeight > 0)

@@ -20,14 +20,15 @@ int systemFontPixelSize(int screenHeight) {
     return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
 }
 
-// Keeps its face open and renders each glyph the first time it is drawn: a start shows few
-// of the 256, and rendering them all cost a fifth of opening a window.
+// Keeps its face open and renders each glyph the first time it is measured or drawn: a start
+// shows few of the 256, and loading them all, hinted, cost a fifth of opening a window.
 class FreeTypeFont final : public AtlasFont {
 public:
-    FreeTypeFont(FontInfo info, GlyphAtlas atlas, FtLibrary library, FtFace face)
-        : AtlasFont(std::move(info), std::move(atlas)), library_(std::move(library)), face_(std::move(face)) {
-        for (unsigned char c = 'a'; c <= 'z'; ++c) rendered_.set(c);
-    }
+    FreeTypeFont(FontInfo info, GlyphAtlas atlas, std::bitset<256> rendered, FtLibrary library, FtFace face)
+        : AtlasFont(std::move(info), std::move(atlas)),
+          library_(std::move(library)),
+          face_(std::move(face)),
+          rendered_(rendered) {}
 
 protected:
     const GlyphBox& drawnGlyph(unsigned char c) const override {
@@ -61,9 +62,12 @@ std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error) {
         return nullptr;
     }
     GlyphAtlas atlas;
-    if (!loadCodePage850(face.get(), atlas, error)) return nullptr;
-    FontInfo info = measureFace(face.get(), atlas);
-    return std::make_unique<FreeTypeFont>(std::move(info), std::move(atlas), std::move(library), std::move(face));
+    if (!renderLowerCase(face.get(), atlas, error)) return nullptr;
+    std::bitset<256> rendered;
+    for (unsigned char c = 'a'; c <= 'z'; ++c) rendered.set(c);
+    FontInfo info = measureFace(face.get(), atlas, widestAdvance(face.get()));
+    return std::make_unique<FreeTypeFont>(std::move(info), std::move(atlas), rendered, std::move(library),
+                                          std::move(face));
 }
 
 }  // namespace vx

@@ -1,15 +1,20 @@
 #include "glyph_rasterizer.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include FT_ADVANCES_H
+
 #include "cp850.h"
 
 namespace vx {
 
 namespace {
 
-bool loadGlyph(FT_Face face, unsigned char c) {
-    FT_UInt index = FT_Get_Char_Index(face, FT_ULong(cp850ToUnicode(c)));
-    return FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0;
-}
+FT_UInt charIndex(FT_Face face, unsigned char c) { return FT_Get_Char_Index(face, FT_ULong(cp850ToUnicode(c))); }
+
+bool loadGlyph(FT_Face face, unsigned char c) { return FT_Load_Glyph(face, charIndex(face, c), FT_LOAD_DEFAULT) == 0; }
 
 }  // namespace
 
@@ -32,27 +37,36 @@ bool renderGlyph(FT_Face face, unsigned char c, GlyphAtlas& atlas) {
     return true;
 }
 
-bool loadCodePage850(FT_Face face, GlyphAtlas& atlas, std::string& error) {
+bool renderLowerCase(FT_Face face, GlyphAtlas& atlas, std::string& error) {
+    for (unsigned char c = 'a'; c <= 'z'; ++c) {
+        if (renderGlyph(face, c, atlas)) continue;
+        error = std::string("font ") + (face->family_name ? face->family_name : "?") +
+                " cannot render the character '" + char(c) + "'";
+        return false;
+    }
+    return true;
+}
+
+int widestAdvance(FT_Face face) {
+    // (unhinted advance, character), widest first.
+    std::vector<std::pair<int, unsigned char>> unhinted;
+    unhinted.reserve(256);
     for (int code = 0; code < 256; ++code) {
         auto c = static_cast<unsigned char>(code);
         if (isControlCharacter(c)) continue;
-        const bool lowerCase = c >= 'a' && c <= 'z';
-        const bool loaded = lowerCase ? renderGlyph(face, c, atlas) : loadGlyph(face, c);
-        if (!loaded) {
-            if (c < 0x80) {
-                error = std::string("font ") + (face->family_name ? face->family_name : "?") +
-                        " cannot render the character '" + char(c) + "'";
-                return false;
-            }
-            continue;
-        }
-        if (!lowerCase) {
-            GlyphBox box;
-            box.advance = roundPixels(face->glyph->advance.x);
-            atlas.setGlyph(c, box);
-        }
+        FT_Fixed advance = 0;  // 16.16
+        if (FT_Get_Advance(face, charIndex(face, c), FT_LOAD_NO_HINTING, &advance) == 0)
+            unhinted.emplace_back(roundPixels(advance >> 10), c);
     }
-    return true;
+    std::stable_sort(unhinted.begin(), unhinted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (const auto& [advance, c] : unhinted) {
+        // Hinted, this one and all after it come to at most advance + 1: none can be wider.
+        if (advance < widest) break;
+        if (loadGlyph(face, c)) widest = std::max(widest, roundPixels(face->glyph->advance.x));
+        if (FT_IS_FIXED_WIDTH(face)) break;
+    }
+    return widest;
 }
 
 }  // namespace vx

@@ -10,10 +10,15 @@ namespace vx {
 // Controls get neither a glyph nor an advance.
 constexpr bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-// Sets the advance of all 256 characters at the face's current size, hinted, rendering only
-// the lower-case letters (the metrics need their extents); the rest render on first use
-// through renderGlyph. False with a reason when the face cannot load plain ASCII.
-bool loadCodePage850(FT_Face face, GlyphAtlas& atlas, std::string& error);
+// Renders the lower-case letters, whose extents the metrics need; the other characters render
+// on first use through renderGlyph. False with a reason when the face cannot render one.
+bool renderLowerCase(FT_Face face, GlyphAtlas& atlas, std::string& error);
+
+// The widest hinted advance of the 256 characters, loading only those that may have it.
+// Hinting moves an advance by at most a pixel, so a character whose unhinted advance (read
+// from the face's tables, without loading its glyph) is narrower than the widest found so
+// far cannot be wider once hinted; of a fixed-pitch face one stands for all.
+int widestAdvance(FT_Face face);
 
 // Renders one character into the atlas, hinted and antialiased; false when the face will not.
 bool renderGlyph(FT_Face face, unsigned char c, GlyphAtlas& atlas);

@@ -22,10 +22,13 @@ struct IconBox {
     double cy() const { return y0 + n / 2.0; }
 };
 
+// Halves away from zero, as lround does; here, so that the program needs no libm for it.
+int nearest(double v) { return v < 0 ? -int(-v + 0.5) : int(v + 0.5); }
+
 // One row of a shape, from the centre out by `half` on both sides.
 void span(Painter& p, const IconBox& b, int y, double half, Rgb c) {
     if (half <= 0) return;
-    int x0 = int(std::lround(b.cx() - half)), x1 = int(std::lround(b.cx() + half));
+    int x0 = nearest(b.cx() - half), x1 = nearest(b.cx() + half);
     p.fill({x0, y, x1, y + 1}, c);
 }
 
