@@ -1,6 +1,7 @@
 #!/bin/sh
 # Where the host is not as expected: a display named but gone, no display, the graphical
-# module missing, the X server killed under the window, a screen larger than the display.
+# module missing, the X server killed under the window, a screen larger than the display,
+# SIGTERM twice.
 # Runs an X server of its own, since one case kills it.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
@@ -96,6 +97,22 @@ APP=
 grep -qF "PM_SCREEN 2000x1000 does not fit the display (1024x768)" "$WORK/err" || fail "no warning: $(cat "$WORK/err")"
 size=$(/usr/bin/python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$WORK/screen.png")
 [ "$size" = 1008x720 ] || fail "screen $size on a 1024x768 display"
+
+# SIGTERM asks, as closing the window does; a second one ends the program by the signal.
+start_window
+kill -TERM "$APP"
+sleep 0.5
+kill -0 "$APP" 2>/dev/null || fail "the first SIGTERM ended the program"
+kill -TERM "$APP"
+i=0
+while kill -0 "$APP" 2>/dev/null; do
+    i=$((i + 1)); [ $i -gt 30 ] && fail "still running 3 s after a second SIGTERM"
+    sleep 0.1
+done
+rc=0
+wait "$APP" || rc=$?
+APP=
+[ "$rc" = 143 ] || fail "exit $rc after a second SIGTERM"
 
 # The X server killed under the window: the program ends at once, saying so, with exit 1.
 start_window

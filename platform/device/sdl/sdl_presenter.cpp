@@ -43,6 +43,7 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
         return false;
     }
     endProcessOnDisplayLoss();
+    endRequests_.emplace();
     Size screen = options.screen;
     int scale = options.scale;
     SDL_Rect usable;

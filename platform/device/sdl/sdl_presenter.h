@@ -4,6 +4,7 @@
 // its size; should the host force another, the screen is centred in it (or cut at the right
 // and bottom) at the same scale.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "presenter.h"
 #include "raster_surface.h"
 #include "sdl_blit.h"
+#include "sdl_end_requests.h"
 #include "sdl_input.h"
 #include "sdl_layout.h"
 #include "sdl_owners.h"
@@ -63,6 +65,7 @@ private:
     // Declared first so that it goes last: SDL_Quit after every SDL object is gone.
     SdlLibrary library_;
     SdlSubsystem video_;
+    std::optional<SdlEndRequests> endRequests_;
     SdlWindowPtr window_;
     SdlLayout layout_;
     SdlBlitter blitter_;
