@@ -2,7 +2,8 @@
 # Start-up of the program in a window against its floor, side by side: a minimal SDL2 program
 # that opens one and presents once. Instructions to the first presented frame (callgrind,
 # repeatable), wall time to it (median of several runs), peak memory and the shared objects
-# the process starts. The terminal's start-up is measured by tty_first_frame.py.
+# the process starts; and the instructions of the first start, before the font's glyphs are
+# kept. The terminal's start-up is measured by tty_first_frame.py.
 #   tests/e2e/with_xvfb.sh first_frame.sh VEXOLAN SDL_FLOOR [RUNS]
 set -eu
 : "${DISPLAY:?an X server; run under tests/e2e/with_xvfb.sh}"
@@ -43,6 +44,11 @@ libraries() {
 }
 
 cd "$WORK"
+# The glyphs of the system font are kept between sessions (see glyph_cache.h): every start but
+# the first after a font or FreeType change finds them. The first start is measured with a
+# cache of this run's own that is empty, and fills it; the rest find it filled.
+export XDG_CACHE_HOME="$WORK/cache"
+first=$(instructions "$VEXOLAN")
 fi=$(instructions "$FLOOR"); pi=$(instructions "$VEXOLAN")
 # The program starts SDL's video in the C locale (see sdl_compose_locale.h); so does this floor.
 ci=$(LC_ALL=C instructions "$FLOOR")
@@ -60,3 +66,5 @@ row "vexolan in a window" "$pi" "$pt" "$pm" "$pl"
 ratio "  ratio / difference" "$pi" "$fi" "$pt" "$ft" "$pm" "$fm" "$pl" "$fl"
 printf '%-26s %14s\n' "window floor, LC_ALL=C" "$ci"
 printf '%-26s %14.2f\n' "  vexolan / that floor" "$(echo "$pi / $ci" | bc -l)"
+printf '%-26s %14s\n' "vexolan, first start" "$first"
+printf '%-26s %14.2f\n' "  first start / floor C" "$(echo "$first / $ci" | bc -l)"

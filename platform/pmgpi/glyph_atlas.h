@@ -24,7 +24,6 @@ public:
     std::size_t addBitmap(const std::uint8_t* rows, int width, int height, int pitch) {
         std::size_t start = coverage_.size();
         if (width <= 0 || height <= 0) return start;
-        coverage_.reserve(start + std::size_t(width) * height);
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = rows + std::ptrdiff_t(y) * pitch;
             coverage_.insert(coverage_.end(), row, row + width);
@@ -32,6 +31,8 @@ public:
         return start;
     }
     void setGlyph(unsigned char c, const GlyphBox& box) { glyphs_[c] = box; }
+    // Room for `bytes` of coverage in all, for a caller that knows what is to come.
+    void reserve(std::size_t bytes) { coverage_.reserve(bytes); }
 
     const GlyphBox& glyph(unsigned char c) const { return glyphs_[c]; }
     const std::uint8_t* coverage(const GlyphBox& box) const { return coverage_.data() + box.offset; }

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "sdl_presenter.h"
+#include "scoped_env.h"
 
 namespace vx {
 namespace {
@@ -136,19 +137,6 @@ TEST(SdlPresent, TitleAndIconAndAlarmWithOrWithoutSound) {
 }
 
 // Sets (or with null, removes) an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { saved_ ? setenv(name_, saved_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 TEST(SdlPresent, TheDeviceHasTheScreenSizeAskedFor) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     ScopedEnv screen("PM_SCREEN", "800x600");

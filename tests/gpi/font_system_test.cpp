@@ -14,6 +14,7 @@
 #include "font.h"
 #include "raster_surface.h"
 #include "system_font.h"
+#include "scoped_env.h"
 
 namespace vx {
 namespace {
@@ -21,28 +22,6 @@ namespace {
 constexpr const char* kDejaVuDir = "/usr/share/fonts/truetype/dejavu/";
 
 const unsigned char* bytes(const char* s) { return reinterpret_cast<const unsigned char*>(s); }
-
-// Sets or clears an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::unique_ptr<Font> openWith(const char* pmFont, int screenHeight = 480) {
     ScopedEnv env("PM_FONT", pmFont);

@@ -57,27 +57,20 @@ FtFace openScalable(FT_Library library, const FaceFile& file) {
     return owner;
 }
 
-FtFace openDefault(FT_Library library) {
-    if (FtFace face = openScalable(library, {kDefaultFaceFile, 0})) return face;
-    // Not where Debian puts it: let fontconfig find it, or whatever it offers instead.
-    if (auto match = fontconfigMatch("DejaVu Sans", false))
-        if (FtFace face = openScalable(library, *match)) return face;
-    return {};
-}
-
 }  // namespace
 
-FtFace openRequestedFace(FT_Library library, const std::string& request) {
-    if (looksLikeFile(request)) return openScalable(library, {request, 0});
-    if (auto match = fontconfigMatch(request, true)) return openScalable(library, *match);
-    return {};
+std::optional<FaceFile> requestedFaceFile(const std::string& request) {
+    if (request.empty()) return std::nullopt;
+    if (looksLikeFile(request)) return FaceFile{request, 0};
+    return fontconfigMatch(request, true);
 }
 
-FtFace openSystemFace(FT_Library library, const std::string& request, std::string& error) {
-    if (!request.empty())
-        if (FtFace face = openRequestedFace(library, request)) return face;
-    if (FtFace face = openDefault(library)) return face;
-    error = std::string("no usable font: cannot open ") + kDefaultFaceFile + " and fontconfig offers no scalable face";
+std::optional<FaceFile> fallbackFaceFile() { return fontconfigMatch("DejaVu Sans", false); }
+
+FtFace openFaceFile(FT_Library library, const FaceFile& file) { return openScalable(library, file); }
+
+FtFace openRequestedFace(FT_Library library, const std::string& request) {
+    if (auto file = requestedFaceFile(request)) return openScalable(library, *file);
     return {};
 }
 

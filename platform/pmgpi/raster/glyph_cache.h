@@ -1,0 +1,43 @@
+#pragma once
+// The system font's glyphs as earlier sessions rendered them, kept on disk: a start whose
+// text they cover opens no face and hints and rasterises nothing, which was most of what the
+// font cost. One file per face file, pixel size and FreeType; a file is checked whole before
+// any of it is used, and one that fails any check counts as none.
+#include <bitset>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "font.h"
+#include "glyph_atlas.h"
+
+namespace vx {
+
+struct CachedGlyphs {
+    FontInfo info;
+    GlyphAtlas atlas;
+    std::bitset<256> rendered;  // the characters whose glyph the atlas holds, blank ones too
+};
+
+// What a cache file must have been made from: the face file as it is now (its path, face,
+// device, inode, size and change time), the pixel size, and the FreeType that renders. Empty
+// when the face file cannot be looked at.
+std::string glyphCacheKey(const std::string& facePath, int faceIndex, int pixelSize);
+
+// Where the glyphs of `key` are kept: under XDG_CACHE_HOME when that is an absolute path,
+// else under ~/.cache. Empty when neither is known.
+std::filesystem::path glyphCacheFile(const std::string& key);
+
+std::string encodeGlyphCache(const std::string& key, const FontInfo& info, const GlyphAtlas& atlas,
+                             const std::bitset<256>& rendered);
+// Null unless `bytes` is a whole cache file made for `key`.
+std::optional<CachedGlyphs> decodeGlyphCache(std::string_view bytes, const std::string& key);
+
+std::optional<CachedGlyphs> readGlyphCache(const std::filesystem::path& file, const std::string& key);
+// Written beside the file and renamed over it, so that a reader, or a start after a kill, sees
+// the old file or the new one, whole. False when it could not be written; nothing depends on it.
+bool writeGlyphCache(const std::filesystem::path& file, const std::string& key, const FontInfo& info,
+                     const GlyphAtlas& atlas, const std::bitset<256>& rendered);
+
+}  // namespace vx
