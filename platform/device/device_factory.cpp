@@ -10,7 +10,7 @@
 #include "headless_presenter.h"
 #include "raster_surface.h"
 #include "session_hooks.h"
-#include "tty_presenter.h"
+#include "terminal_module.h"
 
 namespace vx {
 
@@ -61,7 +61,7 @@ DeviceResult openDevice(const std::string& name) {
         if (graphics.module) result.device = openWindow(graphics, why);
         if (!result.device) {
             if (onTerminal())
-                result.device = openTtyDevice(result.error);
+                result.device = openTerminalDevice(result.error);
             else if (displayAnswers)
                 result.error = windowError(why);
             else
@@ -70,7 +70,7 @@ DeviceResult openDevice(const std::string& name) {
     } else if (name == "headless-cells") {
         result.device = openHeadless(true, graphics);
     } else if (name == "tty") {
-        result.device = openTtyDevice(result.error);
+        result.device = openTerminalDevice(result.error);
     } else if (name == "headless") {
         graphics = loadGraphicsModule(result.error);
         if (graphics.module)

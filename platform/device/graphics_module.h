@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device.h"
+#include "device_module.h"
 #include "raster_surface.h"
 
 namespace vx {
@@ -24,10 +25,7 @@ struct GraphicsModule {
     bool (*writePng)(const RasterSurface& surface, const std::string& path, std::string& error);
 };
 
-struct LoadedGraphics {
-    std::shared_ptr<void> library;  // empty when the module is linked into the executable
-    const GraphicsModule* module = nullptr;
-};
+using LoadedGraphics = LoadedTable<GraphicsModule>;
 
 // The module linked into this executable (test programs), else vexolan-graphics.so next to
 // the executable (the build tree), else in the install folder fixed at build time relative

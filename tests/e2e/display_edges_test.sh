@@ -25,9 +25,11 @@ LIVE=":$number"
 # No display number is this far from the one Xvfb chose and also in use.
 GONE=":$((number + 731))"
 
-# The program alone in a folder: no graphical module beside it nor in an install tree.
+# The program in a folder with its terminal module but no graphical module beside it nor in
+# an install tree.
 mkdir -p "$WORK/hidden/bin"
 cp "$VEXOLAN" "$WORK/hidden/bin/vexolan"
+cp "$(dirname "$VEXOLAN")/vexolan-terminal.so" "$WORK/hidden/bin/"
 HIDDEN="$WORK/hidden/bin/vexolan"
 
 # refuses NAME PROGRAM TEXT ENV...: exit 1 with one line on stderr that holds TEXT.

@@ -1,6 +1,7 @@
 #!/bin/sh
-# cmake --install into a fresh prefix: the program, its desktop entry, icons, MIME package, man
-# page and documentation, and the installed program started from another folder.
+# cmake --install into a fresh prefix: the program, its two device modules, desktop entry,
+# icons, MIME package, man page and documentation, and the installed program started from
+# another folder.
 set -eu
 BUILD=${1:?build folder}
 PREFIX=$(mktemp -d)
@@ -67,5 +68,23 @@ if command -v Xvfb >/dev/null; then
     "$HERE/with_xvfb.sh" env PM_DISPLAY=sdl "$PREFIX/bin/vexolan" 2>"$ELSEWHERE/err" || rc=$?
     [ "$rc" = 1 ] && [ "$(wc -l <"$ELSEWHERE/err")" = 1 ] && grep -q "graphical module" "$ELSEWHERE/err" \
         || fail "without the module a window: exit $rc, $(cat "$ELSEWHERE/err")"
+fi
+
+# So does the terminal module; without it a window still opens and a terminal is refused in
+# one line.
+terminal=$(find "$PREFIX" -name vexolan-terminal.so)
+[ -n "$terminal" ] || fail "the terminal module is not installed"
+mv "$module.away" "$module"
+mv "$terminal" "$terminal.away"
+if command -v script >/dev/null; then
+    rc=0
+    env TERM=xterm PM_DISPLAY=tty script -qec "$PREFIX/bin/vexolan 2>'$ELSEWHERE/err'" /dev/null </dev/null \
+        >/dev/null 2>&1 || rc=$?
+    grep -q "terminal module" "$ELSEWHERE/err" && [ "$(wc -l <"$ELSEWHERE/err")" = 1 ] \
+        || fail "without the terminal module a terminal: $(cat "$ELSEWHERE/err")"
+fi
+if command -v Xvfb >/dev/null; then
+    "$HERE/with_xvfb.sh" env PM_DISPLAY=sdl SDL_AUDIODRIVER=dummy PM_BENCH_FIRST_FRAME=1 "$PREFIX/bin/vexolan" \
+        || fail "without the terminal module the program opens no window"
 fi
 echo ok
