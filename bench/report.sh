@@ -53,6 +53,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "| --- | --- | --- |"
     echo "| window start to first frame, instructions | SDL2 window alone | $(field "$WORK/sdl" '^ *ratio / difference' 4) |"
     echo "| window start to first frame, instructions | SDL2 window alone, LC_ALL=C | $(last "$WORK/sdl" 'vexolan / that floor') |"
+    echo "| window first start (no glyphs kept yet), instructions | SDL2 window alone, LC_ALL=C | $(last "$WORK/sdl" 'first start / floor C') |"
     echo "| window start to first frame, time | SDL2 window alone | $(field "$WORK/sdl" '^ *ratio / difference' 5) |"
     echo "| terminal start to first frame, instructions | curses table | $(field "$WORK/tty" '^ratio' 2) |"
     echo "| terminal start to first frame, instructions from main on | curses table | $(field "$WORK/tty" '^ratio' 3) |"
@@ -60,6 +61,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 5) |"
     echo "| terminal start to first frame, peak memory (MiB more) | curses table | $(field "$WORK/tty" '^ratio' 6) |"
     echo "| terminal line step, bytes | \`less\` line step | $(last "$WORK/scroll_bench" 'less line step') |"
+    echo "| terminal line step, instructions from key to bytes | page step | $(field "$WORK/scroll_bench" '^ *line step / page step' 6) |"
     echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
     echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
     echo "| file dialog fill, 11,000 names / 1,100 | linear growth: 10 | $(sed -n 's/.*names: \([0-9.]*\).*/\1/p' "$WORK/file_dialog_bench") |"
@@ -68,7 +70,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "## Start to first frame in a window"
     echo
     echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor\`: the program and a bare SDL2"
-    echo "window, each ended at its first presented frame, on an Xvfb server."
+    echo "window, each ended at its first presented frame, on an Xvfb server. The program's starts are"
+    echo "measured with the glyphs of its font kept from an earlier start, as every start but the first"
+    echo "finds them; the first start is shown apart."
     echo
     echo '```'
     cat "$WORK/sdl"
