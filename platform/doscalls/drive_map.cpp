@@ -1,5 +1,7 @@
 #include "drive_map.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace vx {
@@ -46,9 +48,21 @@ std::string driveMapError(std::string_view text) {
     while (!text.empty()) {
         std::string_view entry = nextEntry(text);
         int drive = 0;
-        if (!entry.empty() && !parseEntry(entry, drive))
+        if (entry.empty()) continue;
+        if (!parseEntry(entry, drive))
             return "PM_DRIVES entry '" + std::string(entry) +
                    "': allowed are LETTER=FOLDER entries separated by ';', like C=/home/ann/vx;A=/media/stick";
+        // A drive on a folder that is not there would fail every file operation on it later,
+        // each with a message that does not say why. Relative folders are taken from the
+        // folder the program starts in, which is the current one while settings are checked.
+        const std::string folder(entry.substr(2));
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0)
+            return "PM_DRIVES entry '" + std::string(entry) + "': the folder " + folder +
+                   " does not exist; allowed are LETTER=FOLDER entries of existing folders";
+        if (!S_ISDIR(st.st_mode))
+            return "PM_DRIVES entry '" + std::string(entry) + "': " + folder +
+                   " is not a folder; allowed are LETTER=FOLDER entries of existing folders";
     }
     return {};
 }

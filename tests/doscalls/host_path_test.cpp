@@ -113,18 +113,21 @@ TEST_F(HostPathTest, BinaryReadsKeepCarriageReturnsAndCtrlZ) {
     EXPECT_EQ(dos_fopen("C:\\RAW.VXN", "wb"), nullptr);
 }
 
-TEST(DriveMapError, NamesTheFirstEntryThatIsSkipped) {
+TEST(DriveMapError, NamesTheFirstEntryThatCannotBeADrive) {
     struct Case {
         const char* text;
         const char* bad;  // empty: no error
+        const char* why;
     } cases[] = {
-        {"", ""},
-        {"C=/home/ann/vx;a=/media/stick;", ""},
-        {";;C=rel", ""},
-        {"C:/x", "C:/x"},
-        {"C=/x;1=/y", "1=/y"},
-        {"C=", "C="},
-        {"CD=/x", "CD=/x"},
+        {"", "", ""},
+        {"C=/tmp;a=/;", "", ""},
+        {";;C=.", "", ""},
+        {"C:/x", "C:/x", "separated by ';'"},
+        {"C=/tmp;1=/y", "1=/y", "separated by ';'"},
+        {"C=", "C=", "separated by ';'"},
+        {"CD=/x", "CD=/x", "separated by ';'"},
+        {"C=/tmp;A=/no/such/folder", "A=/no/such/folder", "does not exist"},
+        {"C=/dev/null", "C=/dev/null", "is not a folder"},
     };
     for (const Case& c : cases) {
         std::string error = vx::driveMapError(c.text);
@@ -132,6 +135,7 @@ TEST(DriveMapError, NamesTheFirstEntryThatIsSkipped) {
             EXPECT_EQ(error, "") << c.text;
         } else {
             EXPECT_NE(error.find(std::string("'") + c.bad + "'"), std::string::npos) << c.text << ": " << error;
+            EXPECT_NE(error.find(c.why), std::string::npos) << error;
             EXPECT_NE(error.find("LETTER=FOLDER"), std::string::npos) << error;
         }
     }

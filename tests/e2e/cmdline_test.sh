@@ -45,7 +45,8 @@ refuse "--device goes with --check only" --device tty
 refuse "'--version'" --help --version
 refuse "no such folder" missing/x.vxn
 refuse "at most 79 are allowed" a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678/x.vxn
-for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.ttf PM_DRIVES=C:/x; do
+for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.ttf PM_DRIVES=C:/x \
+    PM_DRIVES=C=/no/such/folder PM_DRIVES=C=/dev/null; do
     name=${setting%%=*} value=${setting#*=}
     RC=0
     env "$setting" "$VEXOLAN" >"$WORK/out" 2>"$WORK/err" || RC=$?

@@ -73,8 +73,9 @@ TEST_F(SettingsCheck, NamesTheBadValueAndWhatIsAllowed) {
         {"PM_FONT", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", nullptr},
         {"PM_FONT", "/no/such/font.ttf", "font file or the family name"},
         {"PM_FONT", "No Such Family Anywhere", "font file or the family name"},
-        {"PM_DRIVES", "C=/tmp;A=/media/stick", nullptr},
+        {"PM_DRIVES", "C=/tmp;A=/", nullptr},
         {"PM_DRIVES", "C:/tmp", "LETTER=FOLDER"},
+        {"PM_DRIVES", "C=/no/such/folder", "entries of existing folders"},
     };
     for (const Case& c : cases) {
         ::setenv(c.name, c.value, 1);
