@@ -78,7 +78,7 @@ std::uint8_t encodeUtf8(char32_t ch, char* out) {
     return 4;
 }
 
-// The bottom row's most common background: what a scroll should leave behind it.
+// A row's most common background: what a scroll should leave where that row comes in.
 Rgb commonBackground(const Cell* row, int width) {
     constexpr int kKinds = 4;
     Rgb kinds[kKinds] = {};
@@ -439,7 +439,12 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     } else {
         for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
     }
-    writer_.flush(STDOUT_FILENO);
+    if (!writer_.flush(STDOUT_FILENO)) {
+        // Part of it never reached the terminal: nothing it shows is known any more, and the
+        // next present clears it and writes every cell.
+        shadow_.reset({0, 0}, false);
+        resizedSinceClear_ = true;
+    }
 }
 
 void TtyPresenter::setTitle(std::string_view title) {
