@@ -7,7 +7,8 @@
 
 namespace vx {
 
-// Metrics in device units (pixels, or cells on a cell surface).
+// Metrics in device units (pixels, or cells on a cell surface). The system font's glyph
+// cache (glyph_cache.cpp) stores every field: a new one goes there too.
 struct FontInfo {
     std::string family;
     std::string face;
