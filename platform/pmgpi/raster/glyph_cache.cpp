@@ -13,6 +13,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "glyph_rasterizer.h"
+
 namespace vx {
 
 namespace {
@@ -134,7 +136,7 @@ bool writeAll(int fd, std::string_view s) {
 std::string glyphCacheKey(const std::string& facePath, int faceIndex, int pixelSize) {
     struct stat st {};
     if (facePath.empty() || ::stat(facePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
-    return "freetype " + std::to_string(FREETYPE_MAJOR) + "." + std::to_string(FREETYPE_MINOR) + "." +
+    return "rendering " + std::to_string(kGlyphRendering) + "|freetype " + std::to_string(FREETYPE_MAJOR) + "." + std::to_string(FREETYPE_MINOR) + "." +
            std::to_string(FREETYPE_PATCH) + "|" + facePath + "|face " + std::to_string(faceIndex) + "|dev " +
            std::to_string(st.st_dev) + "|inode " + std::to_string(st.st_ino) + "|size " + std::to_string(st.st_size) +
            "|mtime " + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + "|pixels " +

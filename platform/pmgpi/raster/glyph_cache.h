@@ -21,8 +21,8 @@ struct CachedGlyphs {
 };
 
 // What a cache file must have been made from: the face file as it is now (its path, face,
-// device, inode, size and change time), the pixel size, and the FreeType that renders. Empty
-// when the face file cannot be looked at.
+// device, inode, size and change time), the pixel size, the FreeType that renders and how
+// this program renders with it. Empty when the face file cannot be looked at.
 std::string glyphCacheKey(const std::string& facePath, int faceIndex, int pixelSize);
 
 // Where the glyphs of `key` are kept: under XDG_CACHE_HOME when that is an absolute path,

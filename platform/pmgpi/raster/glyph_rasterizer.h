@@ -7,6 +7,10 @@
 
 namespace vx {
 
+// What renderGlyph and measureFace make of a face; the glyph cache keys its files with it, so
+// any change to what they produce must count it up.
+inline constexpr int kGlyphRendering = 1;
+
 // Controls get neither a glyph nor an advance.
 constexpr bool isControlCharacter(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
