@@ -14,8 +14,6 @@ public:
     void reset(Size size, bool blanksMatchByBackground);
     Size size() const { return size_; }
 
-    // Whether the terminal shows `cell` at (x, y).
-    bool holds(int x, int y, const Cell& cell) const { return looksLike(cells_[index(x, y)], cell); }
     // Row y's cells, for a caller that goes along it.
     Cell* row(int y) { return cells_.data() + rowStart_[std::size_t(y)]; }
     // Whether a cell the terminal shows as `shown` shows `cell`.
@@ -23,8 +21,6 @@ public:
         return shown.ch == cell.ch && shown.bg == cell.bg && shown.underline == cell.underline &&
                (shown.fg == cell.fg || (blanksMatch_ && cell.ch == U' ' && !cell.underline));
     }
-    void set(int x, int y, const Cell& cell) { cells_[index(x, y)] = cell; }
-    void forget(int x, int y) { cells_[index(x, y)] = kUnknown; }
     // Rows [top, bottom) move by dy, down when positive, as the terminal's scrolling region
     // does; the rows it leaves behind hold `exposed`, or nothing known when that is null.
     void scroll(int top, int bottom, int dy, const Cell* exposed);

@@ -48,7 +48,6 @@ public:
     bool lastCellScrolls() const { return capabilities_.lastCellScrolls; }
     // Writes what has collected to `fd`; false when the terminal took not all of it.
     bool flush(int fd);
-    std::size_t pending() const { return out_.size(); }
 
 private:
     static constexpr int kUnknown = -2;
