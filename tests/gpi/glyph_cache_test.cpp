@@ -185,6 +185,19 @@ TEST_F(GlyphCacheFont, ALaterStartDrawsFromTheCacheWithoutTheFace) {
     EXPECT_TRUE(drawAll(*cached) == fresh) << "the cached glyphs differ from the rendered ones";
 }
 
+TEST_F(GlyphCacheFont, GlyphsNotKeptAreRenderedFromTheFaceWhenFirstAskedFor) {
+    { auto font = open(); }  // keeps the lower-case letters it measured with, and nothing else
+    ASSERT_EQ(cacheFiles(), 1u);
+    auto cached = open();
+    ASSERT_TRUE(cached);
+    std::vector<std::uint32_t> shown = drawAll(*cached);
+    cached.reset();
+    fs::remove_all(cache_);
+    auto fresh = open();
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(drawAll(*fresh) == shown);
+}
+
 TEST_F(GlyphCacheFont, AChangedFaceOrABrokenCacheIsRenderedAgain) {
     std::vector<std::uint32_t> fresh;
     {

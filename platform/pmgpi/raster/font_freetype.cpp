@@ -31,6 +31,15 @@ struct FaceSource {
     std::filesystem::path cacheFile;
 };
 
+// FreeType started in `library` unless it is already; false when it will not start.
+bool startFreeType(FtLibrary& library) {
+    if (library) return true;
+    FT_Library raw = nullptr;
+    if (FT_Init_FreeType(&raw) != 0) return false;
+    library.reset(raw);
+    return true;
+}
+
 FaceSource sourceOf(const FaceFile& file, int pixels) {
     FaceSource source{file, pixels, glyphCacheKey(file.path, file.index, pixels), {}};
     source.cacheFile = glyphCacheFile(source.cacheKey);
@@ -73,14 +82,10 @@ private:
     bool openFace() const {
         if (face_ || faceFailed_) return face_ != nullptr;
         faceFailed_ = true;
-        FT_Library raw = nullptr;
-        if (FT_Init_FreeType(&raw) != 0) return false;
-        library_.reset(raw);
-        face_ = openFaceFile(library_.get(), source_.file);
-        if (!face_ || FT_Set_Pixel_Sizes(face_.get(), 0, FT_UInt(source_.pixels)) != 0) {
-            face_.reset();
-            return false;
-        }
+        if (!startFreeType(library_)) return false;
+        FtFace face = openFaceFile(library_.get(), source_.file);
+        if (!face || FT_Set_Pixel_Sizes(face.get(), 0, FT_UInt(source_.pixels)) != 0) return false;
+        face_ = std::move(face);
         faceFailed_ = false;
         return true;
     }
@@ -96,21 +101,16 @@ private:
 // The font of `file` when its face opens: from the cache when an earlier session kept its
 // glyphs, else rendered now. Null with `error` empty when the face does not open, so that the
 // next choice is tried; null with `error` set when it opens but cannot serve.
-std::unique_ptr<Font> openFont(FT_Library& library, FtLibrary& owner, const FaceFile& file, int pixels,
-                               std::string& error) {
+std::unique_ptr<Font> openFont(FtLibrary& library, const FaceFile& file, int pixels, std::string& error) {
     FaceSource source = sourceOf(file, pixels);
     if (auto cached = readGlyphCache(source.cacheFile, source.cacheKey))
         return std::make_unique<FreeTypeFont>(std::move(cached->info), std::move(cached->atlas), cached->rendered,
                                               std::move(source), FtLibrary{}, FtFace{});
-    if (!library) {
-        if (FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
-            error = "cannot start FreeType";
-            return nullptr;
-        }
-        owner.reset(library);
+    if (!startFreeType(library)) {
+        error = "cannot start FreeType";
+        return nullptr;
     }
-    FtFace face = openFaceFile(library, file);
+    FtFace face = openFaceFile(library.get(), file);
     if (!face) return nullptr;
     if (FT_Set_Pixel_Sizes(face.get(), 0, FT_UInt(pixels)) != 0) {
         error = std::string("font ") + (face->family_name ? face->family_name : "?") + " cannot be scaled";
@@ -122,7 +122,7 @@ std::unique_ptr<Font> openFont(FT_Library& library, FtLibrary& owner, const Face
     for (unsigned char c = 'a'; c <= 'z'; ++c) rendered.set(c);
     FontInfo info = measureFace(face.get(), atlas, widestAdvance(face.get()));
     return std::make_unique<FreeTypeFont>(std::move(info), std::move(atlas), rendered, std::move(source),
-                                          std::move(owner), std::move(face));
+                                          std::move(library), std::move(face));
 }
 
 }  // namespace
@@ -132,11 +132,10 @@ std::unique_ptr<Font> openFont(FT_Library& library, FtLibrary& owner, const Face
 std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error) {
     const int pixels = systemFontPixelSize(screenHeight);
     const char* request = std::getenv("PM_FONT");
-    FT_Library library = nullptr;
-    FtLibrary owner;
+    FtLibrary library;
     error.clear();
     auto attempt = [&](const std::optional<FaceFile>& file) -> std::unique_ptr<Font> {
-        return file ? openFont(library, owner, *file, pixels, error) : nullptr;
+        return file ? openFont(library, *file, pixels, error) : nullptr;
     };
     if (request && *request)
         if (auto font = attempt(requestedFaceFile(request)); font || !error.empty()) return font;
