@@ -55,8 +55,7 @@ SdlEndRequests::SdlEndRequests() {
     state.requests = 0;
     for (int sig : kSignals) {
         int i = slotOf(sig);
-        if (::sigaction(sig, nullptr, &previous_[i]) != 0 || !isHandler(previous_[i])) continue;
-        state.sdl[i] = previous_[i];
+        if (::sigaction(sig, nullptr, &state.sdl[i]) != 0 || !isHandler(state.sdl[i])) continue;
         install(sig, onEndRequest);
         replaced_[i] = true;
     }
@@ -64,7 +63,7 @@ SdlEndRequests::SdlEndRequests() {
 
 SdlEndRequests::~SdlEndRequests() {
     for (int sig : kSignals)
-        if (replaced_[slotOf(sig)]) ::sigaction(sig, &previous_[slotOf(sig)], nullptr);
+        if (replaced_[slotOf(sig)]) ::sigaction(sig, &state.sdl[slotOf(sig)], nullptr);
 }
 
 }  // namespace vx

@@ -3,7 +3,6 @@
 // quit event, which the session answers by asking the user; a second request, while it asks
 // or after, is the answer, and ends the process at once with the signal's own action, as in
 // a terminal. Without this, every further request would only queue another question.
-#include <signal.h>
 
 namespace vx {
 
@@ -18,8 +17,7 @@ public:
     SdlEndRequests& operator=(const SdlEndRequests&) = delete;
 
 private:
-    struct sigaction previous_[2] {};
-    bool replaced_[2] = {false, false};
+    bool replaced_[2] = {false, false};  // SIGTERM, SIGINT
 };
 
 }  // namespace vx
