@@ -100,35 +100,32 @@ grep -qF "PM_SCREEN 2000x1000 does not fit the display (1024x768)" "$WORK/err" |
 size=$(/usr/bin/python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$WORK/screen.png")
 [ "$size" = 1008x720 ] || fail "screen $size on a 1024x768 display"
 
+# ends_with CODE WHAT: the window's program ends within 3 s of WHAT, with exit code CODE.
+ends_with() {
+    i=0
+    while kill -0 "$APP" 2>/dev/null; do
+        i=$((i + 1)); [ $i -gt 30 ] && fail "still running 3 s after $2"
+        sleep 0.1
+    done
+    rc=0
+    wait "$APP" || rc=$?
+    APP=
+    [ "$rc" = "$1" ] || fail "exit $rc after $2"
+}
+
 # SIGTERM asks, as closing the window does; a second one ends the program by the signal.
 start_window
 kill -TERM "$APP"
 sleep 0.5
 kill -0 "$APP" 2>/dev/null || fail "the first SIGTERM ended the program"
 kill -TERM "$APP"
-i=0
-while kill -0 "$APP" 2>/dev/null; do
-    i=$((i + 1)); [ $i -gt 30 ] && fail "still running 3 s after a second SIGTERM"
-    sleep 0.1
-done
-rc=0
-wait "$APP" || rc=$?
-APP=
-[ "$rc" = 143 ] || fail "exit $rc after a second SIGTERM"
+ends_with 143 "a second SIGTERM"
 
 # The X server killed under the window: the program ends at once, saying so, with exit 1.
 start_window
 kill "$XVFB"
 wait "$XVFB" 2>/dev/null || true
 XVFB=
-i=0
-while kill -0 "$APP" 2>/dev/null; do
-    i=$((i + 1)); [ $i -gt 30 ] && fail "still running 3 s after the X server went away"
-    sleep 0.1
-done
-rc=0
-wait "$APP" || rc=$?
-APP=
-[ "$rc" = 1 ] || fail "exit $rc after the X server went away"
+ends_with 1 "the X server went away"
 [ "$(wc -l <"$WORK/err")" = 1 ] && grep -qF "X display was lost" "$WORK/err" || fail "on losing X: $(cat "$WORK/err")"
 echo ok
