@@ -12,6 +12,7 @@
 #include "client.h"
 #include "headless_desktop.h"
 #include "kernel_services.h"
+#include "program_state.h"
 #include "recorded_calls.h"
 #include "shell.h"
 #include "vexolan.h"
@@ -30,13 +31,7 @@ protected:
     void TearDown() override { hd.reset(); }
 
     static void resetProgramState() {
-        szFileName[0] = 0;
-        sVscrollPos = sHscrollPos = 0;
-        sVscrollMax = sHscrollMax = 0;
-        cxClient = cyClient = 0;
-        idBackColor = 23;
-        idForeColor = 30;
-        flFrameFlags = 0xCCFF;
+        vxtest::resetProgramState();
         recorded::clear();
     }
 

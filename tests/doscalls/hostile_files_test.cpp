@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "dosio.h"
+#include "host_names.h"
 #include "kernel_fixture.h"
 #include "open_beneath.h"
 #include "text_reader.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-std::vector<std::string> hostNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vxtest::hostNames;
 
 // The save as the kernel makes it once the listing has found the file, for a link that was
 // swapped in after the listing.

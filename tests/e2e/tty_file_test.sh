@@ -9,10 +9,7 @@ start_session 80 25
 wait_for "SV_SWAPBUTTON"
 
 # File, Save As; Tab twice from the Save button to the entry field.
-send M-f
-wait_for "Save As..."
-send a
-wait_for "Save File"
+file_dialog "Save As..." a "Save File"
 send Tab Tab
 send -l "first"
 send Enter
@@ -30,10 +27,7 @@ expect_line "SV_CURSORRATE .* $rate "
 
 # A copy with a slower cursor, opened from the dialog.
 awk 'NR == 8 { printf "250\r\n"; next } { print }' "$WORKDIR/FIRST.VXN" >"$WORKDIR/COPY.VXN"
-send M-f
-wait_for "Open..."
-send o
-wait_for "Open File"
+file_dialog "Open..." o "Open File"
 wait_for "COPY.VXN"
 send Tab Tab
 send -l "copy"

@@ -72,6 +72,14 @@ wait_exit() {
     [ "$code" = "$1" ] || { echo "exit code $code, wanted $1" >&2; exit 1; }
 }
 
+# file_dialog ITEM KEY TITLE: the File menu's ITEM, chosen by KEY, until its dialog TITLE shows.
+file_dialog() {
+    send M-f
+    wait_for "$1"
+    send "$2"
+    wait_for "$3"
+}
+
 expect_line() {
     screen | grep -qE -- "$1" || { echo "no line matching: $1" >&2; screen >&2; exit 1; }
 }

@@ -5,10 +5,7 @@
 
 start_session 80 25
 wait_for "SV_SWAPBUTTON"
-send M-f
-wait_for "Save As..."
-send a
-wait_for "Save File"
+file_dialog "Save As..." a "Save File"
 send Tab Tab
 send -l "éüß"
 wait_for "éüß"

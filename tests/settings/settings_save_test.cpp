@@ -9,15 +9,11 @@
 #include <csignal>
 
 #include "settings_fixture.h"
+#include "host_names.h"
 
 namespace {
 
-std::vector<std::string> hostNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vxtest::hostNames;
 
 // Values with every shape a line can take.
 LONG sampleValue(int row) {

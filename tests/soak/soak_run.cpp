@@ -12,6 +12,7 @@
 
 #include "client.h"
 #include "headless_desktop.h"
+#include "program_state.h"
 #include "shell.h"
 #include "vexolan.h"
 
@@ -57,16 +58,6 @@ long heapInUse() {
 #else
     return long(mallinfo2().uordblks);
 #endif
-}
-
-void resetProgramState() {
-    szFileName[0] = 0;
-    sVscrollPos = sHscrollPos = 0;
-    sVscrollMax = sHscrollMax = 0;
-    cxClient = cyClient = 0;
-    idBackColor = 23;
-    idForeColor = 30;
-    flFrameFlags = 0xCCFF;
 }
 
 // What a window system promises whatever the input: the active window and the one with the
@@ -130,7 +121,7 @@ struct Totals {
 // and nothing once they are over.
 void runEpoch(const Event& epoch, const std::function<std::optional<Event>()>& next, int out, Totals& totals) {
     send(out, format(epoch));
-    resetProgramState();
+    vxtest::resetProgramState();
     using Kind = vxtest::HeadlessDesktop::Kind;
     vxtest::HeadlessDesktop hd(epoch.raster ? Kind::Raster : Kind::Cells, epoch.size);
     if (!hd.opened()) fail(out, kBadSetting, "the headless desktop did not open");
