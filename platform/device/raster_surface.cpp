@@ -1,5 +1,6 @@
 #include "raster_surface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -13,8 +14,17 @@ namespace vx {
 
 void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
-    const std::size_t count = std::size_t(size_.w) * size_.h;
-    pixels_.reset(static_cast<std::uint32_t*>(std::calloc(count ? count : 1, sizeof(std::uint32_t))));
+    const std::size_t bytes = std::max<std::size_t>(std::size_t(size_.w) * size_.h, 1) * sizeof(std::uint32_t);
+    // A screen-sized block comes from calloc, straight from the kernel already black. A small
+    // one (the bits saved under a menu) is cleared here: calloc passes by the blocks that freed
+    // ones leave cached, and a session that keeps making them would keep ever more memory.
+    constexpr std::size_t kFreshFromTheKernel = std::size_t(128) << 10;
+    if (bytes >= kFreshFromTheKernel) {
+        pixels_.reset(static_cast<std::uint32_t*>(std::calloc(bytes, 1)));
+    } else {
+        pixels_.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
+        if (pixels_) std::memset(pixels_.get(), 0, bytes);
+    }
     if (!pixels_) throw std::bad_alloc();
     damage_.clear();
     damage(bounds());

@@ -33,8 +33,8 @@ private:
     struct FreeRelease {
         void operator()(std::uint32_t* p) const { std::free(p); }
     };
-    // From calloc, not a vector: a screen-sized block comes straight from the kernel already
-    // black, where a vector would write every pixel of it once more.
+    // Not a vector: a screen-sized block comes straight from the kernel already black, where
+    // a vector would write every pixel of it once more (see resize).
     std::unique_ptr<std::uint32_t[], FreeRelease> pixels_;
 };
 
