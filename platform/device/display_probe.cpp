@@ -13,23 +13,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "unique_fd.h"
+
 namespace vx {
 
 namespace {
-
-class SocketFd {
-public:
-    explicit SocketFd(int fd) : fd_(fd) {}
-    SocketFd(const SocketFd&) = delete;
-    SocketFd& operator=(const SocketFd&) = delete;
-    ~SocketFd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A path socket, or with `abstract` Linux's abstract name of that path (X servers listen on both).
 bool unixSocketAnswers(std::string_view path, bool abstract) {
@@ -38,7 +26,7 @@ bool unixSocketAnswers(std::string_view path, bool abstract) {
     const size_t offset = abstract ? 1 : 0;
     if (path.size() + offset >= sizeof addr.sun_path) return false;
     std::memcpy(addr.sun_path + offset, path.data(), path.size());
-    SocketFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (fd.get() < 0) return false;
     const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size());
     return ::connect(fd.get(), reinterpret_cast<const sockaddr*>(&addr), len) == 0;
@@ -52,7 +40,7 @@ bool tcpAnswers(const std::string& host, int port) {
     if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return false;
     bool answered = false;
     for (addrinfo* a = found; a && !answered; a = a->ai_next) {
-        SocketFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
+        UniqueFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
         if (fd.get() < 0) continue;
         if (::connect(fd.get(), a->ai_addr, a->ai_addrlen) == 0) {
             answered = true;

@@ -1,15 +1,16 @@
 #!/bin/sh
 # Where the host is not as expected: a display named but gone, no display, the graphical
-# module missing, the X server killed under the window, a screen larger than the display,
-# SIGTERM twice.
+# module missing, a server that turns connections away, the X server killed under the window,
+# a screen larger than the display, SIGTERM twice.
 # Runs an X server of its own, since one case kills it.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
-XVFB= APP=
+XVFB= APP= FILLER=
 cleanup() {
     [ -n "$APP" ] && kill -9 "$APP" 2>/dev/null || true
+    [ -n "$FILLER" ] && kill "$FILLER" 2>/dev/null || true
     [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -120,6 +121,26 @@ sleep 0.5
 kill -0 "$APP" 2>/dev/null || fail "the first SIGTERM ended the program"
 kill -TERM "$APP"
 ends_with 143 "a second SIGTERM"
+
+# A server whose client table is full for a moment: the start waits for it, and a window opens.
+# Full for good: one line with the server's own reason, exit 1, in place of "no display".
+fill_clients() {
+    rm -f "$WORK/full"
+    mkfifo "$WORK/full"
+    DISPLAY=$LIVE /usr/bin/python3 "$HERE/x_fill_clients.py" "$1" >"$WORK/full" 2>/dev/null &
+    FILLER=$!
+    read -r _ <"$WORK/full" || fail "the X clients did not fill the server"
+}
+fill_clients 0.4
+start_window PM_BENCH_FIRST_FRAME=1
+wait "$APP" || fail "no window after the server had room again: $(cat "$WORK/err")"
+APP=
+wait "$FILLER"
+fill_clients 10
+refuses "a server with every client slot taken" "$VEXOLAN" \
+    "DISPLAY=$LIVE answers but refused the connection: Maximum number of clients reached" PM_DISPLAY=sdl DISPLAY=$LIVE
+kill "$FILLER"
+wait "$FILLER" 2>/dev/null || true
 
 # The X server killed under the window: the program ends at once, saying so, with exit 1.
 start_window

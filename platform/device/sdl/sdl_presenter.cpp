@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "device_settings.h"
-#include "sdl_compose_locale.h"
 #include "sdl_display_loss.h"
+#include "sdl_video_start.h"
 
 namespace vx {
 
@@ -28,20 +28,8 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Vexolan");
     if (options.videoDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver);
 
-    {
-        LatinComposeLocale composeLocale;
-        video_ = SdlSubsystem(SDL_INIT_VIDEO);
-    }
-    if (!video_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
-    }
-    // With no display SDL settles for a driver that shows nothing; that is only wanted when asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        error = "cannot open a window: no graphical display (DISPLAY or WAYLAND_DISPLAY)";
-        return false;
-    }
+    video_ = startSdlVideo(error);
+    if (!video_) return false;
     endProcessOnDisplayLoss();
     endRequests_.emplace();
     Size screen = options.screen;
