@@ -1,7 +1,7 @@
 #!/bin/sh
 # Where the host is not as expected: a display named but gone, no display, the graphical
-# module missing, a server that turns connections away, the X server killed under the window,
-# a screen larger than the display, SIGTERM twice.
+# module missing, a server that turns connections away, another client's stray drop, the X
+# server killed under the window, a screen larger than the display, SIGTERM twice.
 # Runs an X server of its own, since one case kills it.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
@@ -141,6 +141,16 @@ refuses "a server with every client slot taken" "$VEXOLAN" \
     "DISPLAY=$LIVE answers but refused the connection: Maximum number of clients reached" PM_DISPLAY=sdl DISPLAY=$LIVE
 kill "$FILLER"
 wait "$FILLER" 2>/dev/null || true
+
+# Another client's drag messages name a source window that does not exist: SDL's answer to it
+# is refused by the server, which must not end the program.
+start_window
+DISPLAY=$LIVE /usr/bin/python3 "$HERE/x_window.py" stray-drop "Vexolan-[untitled]" || fail "no window to drop on"
+sleep 0.5
+kill -0 "$APP" 2>/dev/null || { rc=0; wait "$APP" || rc=$?; APP=; fail "a stray drop ended the program: exit $rc: $(cat "$WORK/err")"; }
+grep -qF "the X server refused request 25.0 (error 3" "$WORK/err" || fail "the refusal is not told: $(cat "$WORK/err")"
+kill -TERM "$APP"; sleep 0.3; kill -TERM "$APP"
+ends_with 143 "two SIGTERMs after a stray drop"
 
 # The X server killed under the window: the program ends at once, saying so, with exit 1.
 start_window

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Small X11 chores for the end-to-end tests: find a window by title, ask it to close."""
+"""Small X11 chores for the end-to-end tests: find a window by title, ask it to close, or send
+it a stray drop: the drag messages of a source window that does not exist."""
 import sys
 import time
 
@@ -34,6 +35,22 @@ def find(d, title):
     return None
 
 
+def stray_drop(d, w):
+    # The window takes drops once it says so; only then does it answer the source.
+    aware = d.intern_atom("XdndAware")
+    deadline = time.time() + 5
+    while w.get_full_property(aware, X.AnyPropertyType) is None and time.time() < deadline:
+        time.sleep(0.05)
+    gone = 0x7ffff0  # no client owns it: the server gives ids with its client number above
+    atom = d.intern_atom
+    for name, data in (("XdndEnter", [gone, 5 << 24, atom("text/uri-list"), 0, 0]),
+                       ("XdndPosition", [gone, 0, (10 << 16) | 10, X.CurrentTime, atom("XdndActionCopy")]),
+                       ("XdndDrop", [gone, 0, X.CurrentTime, 0, 0])):
+        event = protocol.event.ClientMessage(window=w, client_type=atom(name), data=(32, data))
+        w.send_event(event, event_mask=X.NoEventMask)
+    d.sync()
+
+
 def main():
     cmd, title = sys.argv[1], sys.argv[2]
     d = display.Display()
@@ -52,6 +69,8 @@ def main():
         event = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         w.send_event(event, event_mask=X.NoEventMask)
         d.flush()
+    elif cmd == "stray-drop":
+        stray_drop(d, w)
     return 0
 
 

@@ -1,13 +1,18 @@
 #pragma once
-// What happens when the X server goes away under the window (killed, or its ssh tunnel gone).
-// Xlib then calls its I/O error handler, and its default one calls exit(): the exit handlers
-// and destructors that follow (SDL's, the presenter's) talk to the dead connection again and
-// spin there. Ours says so in one line and ends the process with _exit(1), which runs none
-// of them: nothing of a window session needs putting back, and the connection is beyond use.
+// What happens when the X server goes away under the window (killed, or its ssh tunnel gone),
+// or turns down one request. For a lost connection Xlib calls its I/O error handler, and for
+// a refused request its error handler; the default ones both call exit(), and the exit
+// handlers and destructors that follow (SDL's, the presenter's) run while Xlib is still in
+// the middle of a call: they talk to the dead connection again and spin there, or crash.
+// A refused request is not the end of the session: another client can bring one about at
+// will (a drag message naming a window that has gone makes SDL answer that window), so ours
+// says so in a line and carries on. A lost connection is: ours says so in one line and ends
+// the process with _exit(1), which runs none of them; nothing of a window session needs
+// putting back, and the connection is beyond use.
 namespace vx {
 
-// Installs the handler when SDL shows its windows through X11; SDL keeps no hook of its own
-// for a lost connection. Call after the video subsystem started.
-void endProcessOnDisplayLoss();
+// Installs the handlers when SDL shows its windows through X11; SDL keeps no hook of its own
+// for either. Call after the video subsystem started.
+void installDisplayErrorHandlers();
 
 }  // namespace vx

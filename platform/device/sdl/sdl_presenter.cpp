@@ -30,7 +30,7 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
 
     video_ = startSdlVideo(error);
     if (!video_) return false;
-    endProcessOnDisplayLoss();
+    installDisplayErrorHandlers();
     endRequests_.emplace();
     Size screen = options.screen;
     int scale = options.scale;
