@@ -423,6 +423,71 @@ TEST(TtyPresenter, ScrolledTableShowsExactlyTheSurface) {
     }
 }
 
+// A menu bar whose mnemonic letters are underlined, a highlighted item, and bright words
+// (bold on eight colours) with an underlined first letter: after each underlined letter the
+// rest of the word keeps its reverse, boldness and colours.
+void drawMenus(CellSurface& s) {
+    constexpr Rgb kBar = 0xC0C0C0, kHighlight = 0x000080, kBlue = 0x0000A0;
+    s.fill(s.bounds(), kDesktop);
+    s.fill(Rect::fromSize(0, 0, s.size().w, 1), kBar);
+    drawText(s, 1, 0, U"F", 0x000000, true);
+    drawText(s, 2, 0, U"ile", 0x000000);
+    drawText(s, 7, 0, U"E", 0x000000, true);
+    drawText(s, 8, 0, U"dit", 0x000000);
+    s.fill(Rect::fromSize(1, 1, 12, 3), kBar);
+    s.fill(Rect::fromSize(1, 1, 12, 1), kHighlight);
+    drawText(s, 2, 1, U"N", 0xFFFFFF, true);
+    drawText(s, 3, 1, U"ew", 0xFFFFFF);
+    drawText(s, 2, 2, U"O", 0x000000, true);
+    drawText(s, 3, 2, U"pen...", 0x000000);
+    s.fill(Rect::fromSize(1, 5, 20, 1), kBlue);
+    drawText(s, 2, 5, U"B", 0xFFFFFF, true);
+    drawText(s, 3, 5, U"right", 0xFFFFFF);
+    drawText(s, 9, 5, U"Y", 0xFFFF00, true);
+    drawText(s, 10, 5, U"ellow", 0xFFFF00);
+}
+
+int runMenusChild(int fd, const Terminal& terminal) {
+    auto device = openChildDevice(fd, terminal);
+    if (!device) return 1;
+    auto& surface = static_cast<CellSurface&>(*device->surface);
+    drawMenus(surface);
+    device->presenter->present(surface, surface.damaged());
+    surface.clearDamage();
+    report(fd, "shown");
+    InputEvent e;
+    while (device->presenter->nextEvent(e, 20000) && e.type != InputEvent::Type::KeyDown) {
+    }
+    return 0;
+}
+
+TEST(TtyPresenter, EndingAnUnderlineKeepsTheOtherAttributesAndColours) {
+    struct Case {
+        Terminal terminal;
+        TtyColourMode mode;
+    };
+    // The first three end an underline with "\E[m", which ends every attribute and colour.
+    const Case cases[] = {
+        {{"xterm-mono", nullptr, "C.UTF-8"}, TtyColourMode::Mono},
+        {{"vt100", nullptr, "C.UTF-8"}, TtyColourMode::Mono},
+        {{"xterm-color", nullptr, "C.UTF-8"}, TtyColourMode::Ansi8},
+        {{"xterm-256color", nullptr, "C.UTF-8"}, TtyColourMode::Palette256},
+    };
+    CellSurface expected(kScreen);
+    drawMenus(expected);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terminal.type);
+        PtySession pty(kScreen, [&](int fd) { return runMenusChild(fd, c.terminal); });
+        ASSERT_EQ(pty.nextReport(), "shown");
+        std::vector<std::string> want = expectedScreen(expected, c.mode, true);
+        pty.pumpUntil([&] { return shownScreen(pty, kScreen, c.mode) == want; }, 2000);
+        std::string wrong = differentRows(shownScreen(pty, kScreen, c.mode), want);
+        EXPECT_TRUE(wrong.empty()) << wrong;
+        pty.send("q");
+        EXPECT_EQ(pty.waitExit(), 0);
+    }
+}
+
 // The child: shows the scene at every size the terminal takes, until a key comes.
 int runResizingChild(int fd) {
     auto device = openChildDevice(fd, kXterm256);

@@ -348,3 +348,62 @@ TEST(ScrollBarRasterTest, ASliderMoveLeavesTheBarAsAFullRepaintDrawsIt) {
         }
     }
 }
+
+// A window 26 rows high that scrolls 48 rows by rows, as the program's table does, with a
+// bar that is told only the range (0 to 22): its slider shows 26 of 48 rows, and a drag moves
+// by as many rows as the pixels dragged stand for, on pixels as on cells. Sideways, where the
+// range counts pixels, the slider shows the window's width of the whole.
+TEST(ScrollBarUnitsTest, TheSliderAndADragCountInTheRangesUnits) {
+    using Kind = vxtest::HeadlessDesktop::Kind;
+    struct Case {
+        Kind kind;
+        int row;           // the system font's row height
+        int track;         // the bar's length between its arrows
+        int slider;        // 26 / 48 of the track
+        int drag;          // along the bar
+        SHORT rows;        // where that drag puts the top row
+    } cases[] = {
+        // 382 pixels of track, 176 of them for the slider to move in: 8 pixels a row.
+        {Kind::Raster, 16, 382, 206, 10, 1},  {Kind::Raster, 16, 382, 206, 40, 5},
+        {Kind::Raster, 16, 382, 206, 88, 11}, {Kind::Raster, 16, 382, 206, 176, 22},
+        // On cells, two rows a cell, as before.
+        {Kind::Cells, 1, 24, 13, 1, 2},       {Kind::Cells, 1, 24, 13, 5, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Cells ? "cells" : "pixels") << ", dragged " << c.drag);
+        vxtest::HeadlessDesktop hd(c.kind, c.kind == Kind::Cells ? vx::Size{80, 40} : vx::Size{640, 640});
+        ASSERT_TRUE(hd.opened());
+        state() = ClientState{};
+        state().follow = true;
+        WinRegisterClass(1, "recorder", recordingClient, 0, 0);
+        ULONG flags = FCF_TITLEBAR | FCF_VERTSCROLL | FCF_HORZSCROLL;
+        HWND client = 0;
+        HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "recorder", "Rows", 0, 0, 1, &client);
+        // Sized twice: the first size shows what the frame takes around its client.
+        SHORT cx = SHORT(20 * c.row), cy = SHORT(30 * c.row);
+        WinSetWindowPos(frame, 0, 0, 0, cx, cy, SWP_MOVE | SWP_SIZE);
+        vx::Desktop& d = hd.desktop();
+        vx::Window& w = *d.find(client);
+        WinSetWindowPos(frame, 0, 0, 0, cx, SHORT(cy + 26 * c.row - w.cy), SWP_SIZE);
+        ASSERT_EQ(w.cy, 26 * c.row);
+        HWND vbar = WinWindowFromID(frame, FID_VERTSCROLL), hbar = WinWindowFromID(frame, FID_HORZSCROLL);
+        WinSendMsg(vbar, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 22));
+        WinSendMsg(hbar, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, SHORT(w.cx)));
+        hd.pump();
+        vx::Window& bar = *d.find(vbar);
+        auto& s = *bar.controlAs<vx::ScrollBarData>();
+        vx::ScrollBarGeometry g = vx::scrollBarGeometry(d, bar, s, s.pos);
+        ASSERT_EQ(g.length - 2 * g.arrow, c.track);
+        EXPECT_EQ(g.sliderLength, c.slider);
+
+        vx::Rect r = d.screenRect(bar);
+        hd.input(vxtest::mouseEvent(InputEvent::Type::MouseDown, {r.x0, r.y0 + g.sliderStart}));
+        hd.input(vxtest::mouseEvent(InputEvent::Type::MouseMove, {r.x0, r.y0 + g.sliderStart + c.drag}));
+        hd.input(vxtest::mouseEvent(InputEvent::Type::MouseUp, {r.x0, r.y0 + g.sliderStart + c.drag}));
+        EXPECT_EQ(s.pos, c.rows);
+
+        vx::Window& side = *d.find(hbar);
+        vx::ScrollBarGeometry h = vx::scrollBarGeometry(d, side, *side.controlAs<vx::ScrollBarData>(), 0);
+        EXPECT_EQ(h.sliderLength, (h.length - 2 * h.arrow) / 2);
+    }
+}

@@ -21,6 +21,37 @@ std::string plainCapability(const char* name) {
 
 }  // namespace
 
+bool changesOnlyNamedAttributes(std::string_view sequence) {
+    if (sequence.empty()) return false;
+    std::size_t i = 0;
+    while (i < sequence.size()) {
+        if (sequence[i] == '\x1b' && i + 1 < sequence.size() && sequence[i + 1] == '[')
+            i += 2;
+        else if (static_cast<unsigned char>(sequence[i]) == 0x9B)
+            i += 1;
+        else
+            return false;
+        bool named = false;  // the parameter so far has a digit other than a leading 0
+        bool digits = false;
+        for (;; ++i) {
+            if (i == sequence.size()) return false;
+            char c = sequence[i];
+            if (c >= '0' && c <= '9') {
+                digits = true;
+                named = named || c != '0';
+            } else if (c == ';' || c == 'm') {
+                if (!digits || !named) return false;
+                digits = named = false;
+                if (c == 'm') break;
+            } else {
+                return false;
+            }
+        }
+        ++i;
+    }
+    return true;
+}
+
 TtyCapabilities TtyCapabilities::ofCurrentTerminal() {
     TtyCapabilities c;
     c.cursorAddress = TtyParamString(stringCapability("cup"));
@@ -47,6 +78,7 @@ TtyCapabilities TtyCapabilities::ofCurrentTerminal() {
     c.bold = plainCapability("bold");
     c.underline = plainCapability("smul");
     c.noUnderline = plainCapability("rmul");
+    c.underlineEndsAlone = changesOnlyNamedAttributes(c.noUnderline);
     c.reverse = plainCapability("rev");
     c.altCharset = plainCapability("smacs");
     c.noAltCharset = plainCapability("rmacs");

@@ -2,6 +2,7 @@
 // What the terminal description offers for writing a screen, read once when the terminal
 // opens: the presenter's writer works from these and never asks ncurses to update.
 #include <string>
+#include <string_view>
 
 #include "tty_param_string.h"
 
@@ -36,9 +37,15 @@ struct TtyCapabilities {
     bool colourOrderBgr = false;       // setf and setb number blue first
     bool erasesInBackground = false;   // bce
     bool lastCellScrolls = false;      // am without xenl: the bottom right cell scrolls the screen
+    bool underlineEndsAlone = false;   // rmul leaves the other attributes and the colours alone
 
     // Of the terminal ncurses has set up.
     static TtyCapabilities ofCurrentTerminal();
 };
+
+// Whether `sequence` changes only the attributes its parameters name: it is nothing but
+// select-graphic-rendition sequences, none with a 0 or an empty parameter, either of which
+// sets every attribute and colour back to the terminal's own. Anything else may do that too.
+bool changesOnlyNamedAttributes(std::string_view sequence);
 
 }  // namespace vx

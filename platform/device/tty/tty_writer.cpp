@@ -75,12 +75,14 @@ void TtyWriter::moveTo(int x, int y) {
     cursorY_ = y;
 }
 
-// Attributes go on one by one; off, only underline can go alone, the rest through sgr0.
+// Attributes go on one by one; off, only underline can go alone, the rest through sgr0,
+// and so does underline where rmul ends every attribute (vt100's "\E[m"): sgr0 then says
+// what the terminal has left, and what the cell still needs is set again.
 void TtyWriter::setAttributes(std::uint8_t want, std::uint8_t relevant) {
     const TtyCapabilities& c = capabilities_;
     if (!attrsKnown_) plain();
     std::uint8_t off = attrs_ & relevant & ~want;
-    if (off == TtyUnderline && !c.noUnderline.empty()) {
+    if (off == TtyUnderline && c.underlineEndsAlone) {
         out_ += c.noUnderline;
         attrs_ &= std::uint8_t(~TtyUnderline);
     } else if (off != 0) {

@@ -6,6 +6,21 @@
 
 namespace vx {
 
+namespace {
+
+// How much one view shows, in the range's units. Where the owner has not said, the view is
+// taken to be as long as the bar: in rows of the system font along a vertical bar, as a
+// window scrolls its text by rows, and in pixels along a horizontal one, as it scrolls
+// sideways by pixels. A cell is one pixel and one row, so on cells both are the bar's length.
+int visibleUnitsOf(Desktop& d, const Window& w, const ScrollBarData& s) {
+    if (s.visibleUnits > 0) return s.visibleUnits;
+    if (!s.vertical) return std::max(1, w.cx);
+    int row = std::max(1, d.font().info().maxBaselineExt);
+    return std::max(1, w.cy / row);
+}
+
+}  // namespace
+
 ScrollBarGeometry scrollBarGeometry(Desktop& d, const Window& w, const ScrollBarData& s, SHORT pos) {
     ScrollBarGeometry g;
     SysValues& sv = d.sysValues();
@@ -17,7 +32,7 @@ ScrollBarGeometry scrollBarGeometry(Desktop& d, const Window& w, const ScrollBar
     int minSlider = int(s.vertical ? sv.get(SV_CYVSLIDER) : sv.get(SV_CXHSLIDER));
     if (range <= 0 || track <= 0 || !w.enabled()) return g;
     // A proportional slider: the visible part over the whole, with the range as the hidden part.
-    int visible = s.visibleUnits > 0 ? s.visibleUnits : s.vertical ? std::max(1, w.cy) : std::max(1, w.cx);
+    int visible = visibleUnitsOf(d, w, s);
     long long len = (long long)track * visible / (visible + range);
     g.sliderLength = int(std::clamp<long long>(len, std::min(minSlider, track), track));
     if (g.sliderLength >= track) g.sliderLength = std::max(1, track - 1);

@@ -9,8 +9,9 @@ struct ScrollBarData final : ControlData {
     SHORT pos = 0;
     SHORT first = 0;
     SHORT last = 0;
-    // How much one view shows, in the units of the range; 0 takes the bar's own length. A
-    // control that scrolls by items sets it, so that its slider shows the share in sight.
+    // How much one view shows, in the units of the range; 0 takes the bar's own length, in
+    // rows of the system font when vertical and in pixels when horizontal. A control that
+    // scrolls by items sets it, so that its slider shows the share in sight.
     int visibleUnits = 0;
     // Mouse tracking
     int pressedPart = 0;  // 0 none, 1 first arrow, 2 second arrow, 3 slider, 4 page before, 5 page after
