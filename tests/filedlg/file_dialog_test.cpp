@@ -156,9 +156,9 @@ TEST_F(FileDialogTest, TypedEntries) {
 }
 
 // Enter in a list with nothing selected does nothing; a file that has turned into a directory
-// since the list was filled is entered, not chosen.
+// since the list was filled is entered, not chosen, and like every move leaves the entry empty.
 TEST_F(FileDialogTest, OnlyAFileThatResolvesIsChosenFromTheList) {
-    std::string curdirAfterEnter, curdirAfterPick;
+    std::string curdirAfterEnter, curdirAfterPick, entryAfterPick;
     std::vector<std::string> files;
     USHORT result = run({
         [&](HWND dlg) {
@@ -175,12 +175,14 @@ TEST_F(FileDialogTest, OnlyAFileThatResolvesIsChosenFromTheList) {
         },
         [&](HWND dlg) {
             curdirAfterPick = text(dlg, IDC_CURDIR);
+            entryAfterPick = text(dlg, IDC_FILENAME);
             files = items(dlg, IDC_FILELIST);
         },
     });
     EXPECT_EQ(result, kStuck);
     EXPECT_EQ(curdirAfterEnter, "C:\\DATA");
     EXPECT_EQ(curdirAfterPick, "C:\\DATA\\REPORT.VXN");
+    EXPECT_EQ(entryAfterPick, "");
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(fFileChosen, 0);
     EXPECT_STREQ(szFileName, "C:\\BEFORE.VXN");
