@@ -105,10 +105,14 @@ TEST_F(FileDialogTest, TypedEntries) {
         const char* curdir;
         std::string entryAfter;
         int alarms;
+        const char* from = "\\DATA";
     } cases[] = {
         {"new", "C:\\DATA\\NEW.VXN", "", "", 0},
         {"report.vxn", "C:\\DATA\\REPORT.VXN", "", "", 0},
-        {"my.dir\\new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0},  // the directory's dot: no extension
+        {"sub\\f.vxn", "C:\\DATA\\SUB\\F.VXN", "", "", 0},
+        // A dot in a directory's name counts: no extension.
+        {"my.dir\\new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0},
+        {"new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0, "\\DATA\\MY.DIR"},
         {"\\x", "C:\\X.VXN", "", "", 0},
         {"sub", nullptr, "C:\\DATA\\SUB", "", 0},
         {"a:", nullptr, "A:\\", "", 0},
@@ -120,8 +124,9 @@ TEST_F(FileDialogTest, TypedEntries) {
         {"\\" + std::string(73, 'n'), nullptr, "C:\\", "\\" + std::string(73, 'n'), 1},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.from);
         ASSERT_EQ(DosSelectDisk(3), 0);
-        ASSERT_EQ(DosChDir("\\DATA", 0), 0);
+        ASSERT_EQ(DosChDir(k.from, 0), 0);
         std::strcpy(szFileName, "C:\\BEFORE.VXN");
         fFileChosen = 0;
         int alarms = hd->presenter().alarms();
