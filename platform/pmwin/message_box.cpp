@@ -1,5 +1,8 @@
 // WinMessageBox: a modal box with a text, an icon and a row of buttons.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "control_paint.h"
 #include "frame.h"
@@ -10,7 +13,7 @@ namespace vx {
 namespace {
 
 struct MessageBoxData final : ControlData {
-    std::string text;
+    std::vector<std::string> lines;
     MessageIcon icon = MessageIcon::None;
     std::vector<HWND> buttons;
     USHORT result = 0;
@@ -46,14 +49,60 @@ MessageIcon iconFor(USHORT style) {
     }
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> out(1);
+int widthOf(const Font& font, std::string_view s) {
+    return font.textWidth(reinterpret_cast<const unsigned char*>(s.data()), int(s.size()));
+}
+
+// How many characters from the start of `s` fit in `limit`: at least one, so that every line
+// takes something.
+std::size_t fittingPrefix(const Font& font, std::string_view s, int limit) {
+    std::size_t lo = 1, hi = s.size();
+    while (lo < hi) {
+        std::size_t mid = (lo + hi + 1) / 2;
+        if (widthOf(font, s.substr(0, mid)) <= limit)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+// One line of the text, broken into lines no wider than `limit`: at the last blank that lets
+// a line fit, or inside a word that is wider than a line by itself. The blanks at a break go.
+void wrapLine(const Font& font, std::string_view line, int limit, std::vector<std::string>& out) {
+    for (;;) {
+        if (widthOf(font, line) <= limit) {
+            out.emplace_back(line);
+            return;
+        }
+        std::size_t fit = fittingPrefix(font, line, limit);
+        std::size_t end = fit;
+        if (std::size_t blank = line.find_last_of(' ', fit); blank != std::string_view::npos) {
+            std::size_t kept = line.find_last_not_of(' ', blank);
+            if (kept != std::string_view::npos) end = kept + 1;
+        }
+        out.emplace_back(line.substr(0, end));
+        std::size_t next = line.find_first_not_of(' ', end);
+        if (next == std::string_view::npos) return;
+        line = line.substr(next);
+    }
+}
+
+// The text's lines: at its line ends, and wherever a line is wider than `limit`.
+std::vector<std::string> linesOf(const Font& font, const std::string& text, int limit) {
+    std::vector<std::string> out;
+    std::string line;
+    auto flush = [&] {
+        wrapLine(font, line, limit, out);
+        line.clear();
+    };
     for (char c : text) {
         if (c == '\n')
-            out.emplace_back();
+            flush();
         else if (c != '\r')
-            out.back() += c;
+            line += c;
     }
+    flush();
     return out;
 }
 
@@ -87,7 +136,7 @@ MRESULT EXPENTRY messageBoxClientProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
                     d.look().drawMessageIcon(
                         p, {mm.iconLeft, top, mm.iconLeft + mm.iconWidth, top + mm.iconHeight}, m->icon);
                 int y = top;
-                for (const std::string& line : linesOf(m->text)) {
+                for (const std::string& line : m->lines) {
                     p.text(x, y + fi.ascender, line, d.look().dialogTextColour());
                     y += mm.lineHeight;
                 }
@@ -135,22 +184,21 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     MessageIcon icon = iconFor(style);
     const MessageBoxMetrics mm = d.look().messageBoxMetrics(d.font().info());
     Size screen = d.surface().size();
-    std::vector<std::string> lines = linesOf(text);
-    auto width = [&](const std::string& s) {
-        return d.font().textWidth(reinterpret_cast<const unsigned char*>(s.data()), int(s.size()));
-    };
-    int textW = 0;
-    for (const std::string& l : lines) textW = std::max(textW, width(l));
     const bool hasIcon = icon != MessageIcon::None;
     int iconW = hasIcon ? mm.iconAdvance : 0;
+    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
+    Size border = frameBorder(d, flags);
+    // The text is broken into lines as wide as a box the width of the screen holds.
+    const int textLimit = std::max(1, screen.w - 2 * border.w - iconW - mm.horizontalPad);
+    std::vector<std::string> lines = linesOf(d.font(), text, textLimit);
+    int textW = 0;
+    for (const std::string& l : lines) textW = std::max(textW, widthOf(d.font(), l));
     int buttonW = mm.buttonWidth, buttonH = mm.buttonHeight, gap = mm.buttonGap;
     int rowW = int(specs.size()) * buttonW + int(specs.size() - 1) * gap;
     int clientW = std::max(textW + iconW + mm.horizontalPad, rowW + mm.horizontalPad);
-    clientW = std::max(clientW, width(caption) + mm.captionPad);
+    clientW = std::max(clientW, widthOf(d.font(), caption) + mm.captionPad);
     int textH = std::max(int(lines.size()) * mm.lineHeight, std::max(mm.minTextHeight, hasIcon ? mm.iconHeight : 0));
     int clientH = mm.margin + textH + mm.textGap + buttonH + mm.margin;
-    ULONG flags = FCF_TITLEBAR | FCF_DLGBORDER;
-    Size border = frameBorder(d, flags);
     int frameW = std::min(screen.w, clientW + 2 * border.w);
     int frameH = std::min(screen.h, clientH + 2 * border.h + int(d.sysValues().get(SV_CYTITLEBAR)));
     HWND ownerFrame = d.frameOf(owner);
@@ -163,7 +211,7 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     Window* cw = d.find(client);
     auto data = std::make_unique<MessageBoxData>();
     MessageBoxData* m = data.get();
-    m->text = text;
+    m->lines = std::move(lines);
     m->icon = icon;
     cw->control = std::move(data);
     Rect area = of ? d.screenRect(*of) : Rect{0, 0, screen.w, screen.h};

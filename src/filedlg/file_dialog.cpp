@@ -53,7 +53,8 @@ static VOID EnterDirEntry(HWND hwnd)
 }
 
 /* A picked file is chosen only when it resolves to a path; a name that has become a
-   directory since the list was filled is entered instead. */
+   directory since the list was filled is entered instead, and the name that the first click
+   put into the entry field goes, as after any other move. */
 static VOID PickFile(HWND hwnd)
 {
     switch (ResolvePath(szPath, szEntry)) {
@@ -61,6 +62,10 @@ static VOID PickFile(HWND hwnd)
         fFileChosen = 1;
         strcpy(szFileName, szPath);
         WinDismissDlg(hwnd, TRUE);
+        return;
+    case RESOLVE_NAVIGATED:
+        RefillLists(hwnd);
+        WinSetDlgItemText(hwnd, IDC_FILENAME, "");
         return;
     case RESOLVE_REJECTED:
         WinAlarm(HWND_DESKTOP, WA_ERROR);

@@ -105,10 +105,14 @@ TEST_F(FileDialogTest, TypedEntries) {
         const char* curdir;
         std::string entryAfter;
         int alarms;
+        const char* from = "\\DATA";
     } cases[] = {
         {"new", "C:\\DATA\\NEW.VXN", "", "", 0},
         {"report.vxn", "C:\\DATA\\REPORT.VXN", "", "", 0},
-        {"my.dir\\new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0},  // the directory's dot: no extension
+        {"sub\\f.vxn", "C:\\DATA\\SUB\\F.VXN", "", "", 0},
+        // A dot in a directory's name counts: no extension.
+        {"my.dir\\new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0},
+        {"new", "C:\\DATA\\MY.DIR\\NEW", "", "", 0, "\\DATA\\MY.DIR"},
         {"\\x", "C:\\X.VXN", "", "", 0},
         {"sub", nullptr, "C:\\DATA\\SUB", "", 0},
         {"a:", nullptr, "A:\\", "", 0},
@@ -120,8 +124,9 @@ TEST_F(FileDialogTest, TypedEntries) {
         {"\\" + std::string(73, 'n'), nullptr, "C:\\", "\\" + std::string(73, 'n'), 1},
     };
     for (const Case& k : cases) {
+        SCOPED_TRACE(k.from);
         ASSERT_EQ(DosSelectDisk(3), 0);
-        ASSERT_EQ(DosChDir("\\DATA", 0), 0);
+        ASSERT_EQ(DosChDir(k.from, 0), 0);
         std::strcpy(szFileName, "C:\\BEFORE.VXN");
         fFileChosen = 0;
         int alarms = hd->presenter().alarms();
@@ -156,9 +161,9 @@ TEST_F(FileDialogTest, TypedEntries) {
 }
 
 // Enter in a list with nothing selected does nothing; a file that has turned into a directory
-// since the list was filled is entered, not chosen.
+// since the list was filled is entered, not chosen, and like every move leaves the entry empty.
 TEST_F(FileDialogTest, OnlyAFileThatResolvesIsChosenFromTheList) {
-    std::string curdirAfterEnter, curdirAfterPick;
+    std::string curdirAfterEnter, curdirAfterPick, entryAfterPick;
     std::vector<std::string> files;
     USHORT result = run({
         [&](HWND dlg) {
@@ -175,12 +180,14 @@ TEST_F(FileDialogTest, OnlyAFileThatResolvesIsChosenFromTheList) {
         },
         [&](HWND dlg) {
             curdirAfterPick = text(dlg, IDC_CURDIR);
+            entryAfterPick = text(dlg, IDC_FILENAME);
             files = items(dlg, IDC_FILELIST);
         },
     });
     EXPECT_EQ(result, kStuck);
     EXPECT_EQ(curdirAfterEnter, "C:\\DATA");
     EXPECT_EQ(curdirAfterPick, "C:\\DATA\\REPORT.VXN");
+    EXPECT_EQ(entryAfterPick, "");
     EXPECT_TRUE(files.empty());
     EXPECT_EQ(fFileChosen, 0);
     EXPECT_STREQ(szFileName, "C:\\BEFORE.VXN");

@@ -137,6 +137,46 @@ TEST_F(DialogScreenTest, ACancelledDialogCostsTheOwnerNoPaint) {
     EXPECT_EQ(hd.screenText(), before);
 }
 
+// A window that fills itself with one letter and counts its paints.
+int frontPaints = 0;
+MRESULT EXPENTRY frontProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    ++frontPaints;
+    RECTL r;
+    HPS hps = WinBeginPaint(hwnd, 0, &r);
+    WinQueryWindowRect(hwnd, &r);
+    GpiSetColor(hps, CLR_BLACK);
+    for (LONG y = 0; y < r.yTop; ++y) {
+        std::string line(std::size_t(r.xRight), 'Z');
+        POINTL at{0, y};
+        GpiCharStringAt(hps, &at, LONG(line.size()), line.data());
+    }
+    WinEndPaint(hps);
+    return 0;
+}
+
+// What a closing dialog saved goes back only where nothing stands in front of it: a window in
+// front keeps what it shows and is not painted again.
+TEST_F(DialogScreenTest, AWindowInFrontOfAClosingDialogKeepsWhatItShows) {
+    WinRegisterClass(1, "front", frontProc, 0, 0);
+    HWND dlg = create(fileDialog());
+    Rect box, front;
+    run(dlg, {[&] {
+                  box = rect(dlg);
+                  // Over the dialog's top left corner and beyond it.
+                  HWND w = WinCreateWindow(HWND_DESKTOP, "front", "", WS_VISIBLE, SHORT(box.x0 - 4),
+                                           SHORT(25 - box.y0 - 6), 12, 6, 0, HWND_TOP, 0, nullptr, nullptr);
+                  front = rect(w);
+              },
+              [&] { frontPaints = 0; }, press(Key::Escape)});
+    hd.pump();
+    ASSERT_TRUE(front.intersects(box));
+    EXPECT_EQ(frontPaints, 0);
+    for (int y = front.y0; y < front.y1; ++y)
+        EXPECT_EQ(hd.text(front.x0, y, front.width()), std::string(12, 'Z')) << "row " << y;
+    WinDestroyWindow(dlg);
+}
+
 TEST_F(DialogScreenTest, WhatChangesUnderADialogIsPaintedNotRestored) {
     struct Case {
         const char* name;

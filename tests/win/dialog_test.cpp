@@ -119,6 +119,27 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
     }
 }
 
+TEST_F(DialogTest, EnterPressesNoDefaultButtonThatIsHiddenOrDisabled) {
+    struct Case {
+        const char* name;
+        ULONG style;
+    } cases[] = {
+        {"disabled", dlg::kPush | BS_DEFAULT | WS_DISABLED},
+        {"hidden", (dlg::kPush | BS_DEFAULT) & ~WS_VISIBLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands.clear();
+        HWND dlg = create(dlg::build(10, 2, 160, 80,
+                                     {dlg::item(dlg::kButton, kDefault, c.style, 4, 8, 40, 12, "OK"),
+                                      dlg::custom("stubfield", kFieldId, WS_VISIBLE | WS_TABSTOP, 4, 40, 80, 8)}));
+        WinSetFocus(HWND_DESKTOP, item(dlg, kFieldId));
+        EXPECT_EQ(run(dlg, {press(Key::Enter), press(Key::Escape)}), DID_CANCEL);
+        EXPECT_EQ(commands.size(), 1u);
+        WinDestroyWindow(dlg);
+    }
+}
+
 TEST_F(DialogTest, TheDefaultEmphasisFollowsTheFocusAmongTheButtons) {
     HWND dlg = create(buttonsDialog());
     auto isDefault = [&](USHORT id) { return (WinSendDlgItemMsg(dlg, id, WM_QUERYDLGCODE, 0, 0) & DLGC_DEFAULT) != 0; };

@@ -11,6 +11,18 @@ MRESULT EXPENTRY plainClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
+// Counts the WM_CLOSE it is sent; when told to keep it, it answers it itself, as a client that
+// asks before it closes does.
+int closesSeen = 0;
+bool keepClose = false;
+MRESULT EXPENTRY closingClient(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_CLOSE) {
+        ++closesSeen;
+        if (keepClose) return 0;
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 class FrameTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -123,9 +135,22 @@ TEST_F(FrameTest, MinMaxButtonsWorkWithTheMouse) {
     EXPECT_EQ(rect(frame), (vx::Rect{0, 0, 80, 25}));
 }
 
+// The quit comes from the client's default handling of WM_CLOSE, not from the frame: a client
+// that keeps WM_CLOSE gets no WM_QUIT.
 TEST_F(FrameTest, CloseReachesTheClientAndPostsQuit) {
-    WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
-    EXPECT_FALSE(hd.pump());  // WM_QUIT was taken
+    WinRegisterClass(1, "closing", closingClient, 0, 0);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU;
+    HWND closing = 0;
+    HWND closingFrame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "closing", "Closing", 0, 0, 1, &closing);
+    hd.pump();
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "left to the default");
+        closesSeen = 0;
+        keepClose = keep;
+        WinSendMsg(closingFrame, WM_SYSCOMMAND, MPFROMSHORT(SC_CLOSE), 0);
+        EXPECT_EQ(closesSeen, 1);
+        EXPECT_EQ(hd.pump(), keep);  // false: WM_QUIT was taken
+    }
 }
 
 }  // namespace
