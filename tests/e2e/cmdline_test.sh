@@ -45,6 +45,18 @@ refuse "--device goes with --check only" --device tty
 refuse "'--version'" --help --version
 refuse "no such folder" missing/x.vxn
 refuse "at most 79 are allowed" a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678/x.vxn
+# A DOS path of exactly 79 characters is the longest that fits: it is taken, by --check and
+# by the window, which applies it and ends quietly after its first frame.
+long=a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h234567
+mkdir -p "$long"
+cp "$DATA/CELLS.VXN" "$long/x.vxn"
+run --check "$long/x.vxn" --device tty
+dos=$(echo "$OUT" | head -1)
+dos=${dos% on tty}
+[ "$RC" = 0 ] && [ ${#dos} = 79 ] || fail "--check of a 79-character DOS path: exit $RC, '$dos' $ERR"
+RC=0
+PM_DISPLAY=headless PM_BENCH_FIRST_FRAME=1 "$VEXOLAN" "$long/x.vxn" >"$WORK/out" 2>"$WORK/err" || RC=$?
+[ "$RC" = 0 ] && [ ! -s "$WORK/err" ] || fail "a 79-character DOS path: exit $RC, $(cat "$WORK/err")"
 for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.ttf PM_DRIVES=C:/x \
     PM_DRIVES=C=/no/such/folder PM_DRIVES=C=/dev/null; do
     name=${setting%%=*} value=${setting#*=}
