@@ -98,6 +98,8 @@ BOOL RunCommandLine(int argc, char *argv[], PSHORT psExit)
         else if (fOptions && strcmp(psz, "--diff") == 0)
             sNew = RUN_DIFF;
         else if (fOptions && strcmp(psz, "--device") == 0) {
+            if (fDevice)
+                return Refuse("one option too many:", psz, psExit);
             if (i + 1 == argc || (strcmp(argv[i + 1], "tty") != 0 && strcmp(argv[i + 1], "sdl") != 0)) {
                 fprintf(stderr, "vexolan: --device '%s' (allowed: tty, sdl)\n", i + 1 < argc ? argv[i + 1] : "");
                 *psExit = EXIT_USAGE;

@@ -42,6 +42,7 @@ refuse "'--diff'" --diff "$DATA/CELLS.VXN"
 refuse "'b.vxn'" a.vxn b.vxn
 refuse "--device 'pixels' (allowed: tty, sdl)" --check "$DATA/CELLS.VXN" --device pixels
 refuse "--device goes with --check only" --device tty
+refuse "one option too many: '--device'" --check "$DATA/CELLS.VXN" --device tty --device sdl
 refuse "'--version'" --help --version
 refuse "no such folder" missing/x.vxn
 refuse "at most 79 are allowed" a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678/x.vxn
