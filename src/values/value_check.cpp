@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "dosio.h"
+#include "outside_text.h"
 #include "pmwin.h"
 #include "settings.h"
 #include "value_file.h"
@@ -78,8 +79,9 @@ static SHORT ReportValues(const VALUEFILE *pvf, USHORT usDevice, PCSZ pszDevice)
                    (long)pRead->lLine, ValueTable[sRow].pszName, READ_BUFFER - 1);
             cProblems++;
         } else if (!IsNumber(pRead->szText)) {
-            printf("line %ld: %s '%s': not a number (read as %ld)\n", (long)pRead->lLine, ValueTable[sRow].pszName,
-                   pRead->szText, (long)pRead->lValue);
+            printf("line %ld: %s '", (long)pRead->lLine, ValueTable[sRow].pszName);
+            PrintOutsideText(stdout, pRead->szText);
+            printf("': not a number (read as %ld)\n", (long)pRead->lValue);
             cProblems++;
         } else if (pRead->lValue < lMin || pRead->lValue > lMax) {
             printf("line %ld: %s %ld: out of range on %s (%ld to %ld)\n", (long)pRead->lLine,
@@ -174,10 +176,11 @@ SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice)
     SHORT cProblems = 0;
 
     if (ReadValueFile(pszPath, &vf)) {
-        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPath);
+        ShowNotOpened(pszPath);
         return 2;
     }
-    printf("%s on %s\n", pszPath, pszDevice);
+    PrintDosPath(stdout, pszPath);
+    printf(" on %s\n", pszDevice);
     ReportExpected(&vf, usDevice);
     printf("Problems:\n");
     cProblems += ReportValues(&vf, usDevice, pszDevice);

@@ -18,11 +18,11 @@ SHORT DiffValueFiles(PCSZ pszPathA, PCSZ pszPathB)
     SHORT sRow, cDiffer = 0;
 
     if (ReadValueFile(pszPathA, &vfA)) {
-        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPathA);
+        ShowNotOpened(pszPathA);
         return 2;
     }
     if (ReadValueFile(pszPathB, &vfB)) {
-        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPathB);
+        ShowNotOpened(pszPathB);
         return 2;
     }
     for (sRow = 0; sRow < VALUE_COUNT; sRow++) {

@@ -1,7 +1,9 @@
 /* Reads a settings file read by read, as LoadValues does, and notes where each read began. */
+#include <stdio.h>
 #include <string.h>
 
 #include "dosio.h"
+#include "outside_text.h"
 #include "settings.h"
 #include "value_file.h"
 
@@ -43,4 +45,11 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
 
     dos_fclose(pFile);
     return 0;
+}
+
+VOID ShowNotOpened(PCSZ pszPath)
+{
+    fputs("vexolan: ", stderr);
+    PrintDosPath(stderr, pszPath);
+    fputs(" cannot be opened\n", stderr);
 }

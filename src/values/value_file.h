@@ -26,6 +26,9 @@ typedef struct _VALUEFILE {
 /* 0 when the DOS file could be opened, 1 when it cannot. */
 SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf);
 
+/* The refusal of a file that cannot be opened, one line on standard error. */
+VOID ShowNotOpened(PCSZ pszPath);
+
 /* The --check and --diff reports on standard output; the result is the exit code. */
 SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice);
 SHORT DiffValueFiles(PCSZ pszPathA, PCSZ pszPathB);

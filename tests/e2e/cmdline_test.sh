@@ -34,7 +34,9 @@ refuse() {
     [ -z "$OUT" ] || fail "$*: printed '$OUT'"
     [ "$(printf '%s\n' "$ERR" | wc -l)" = 1 ] || fail "$*: stderr has more than one line: $ERR"
     echo "$ERR" | grep -qF -- "$want" || fail "$*: '$ERR' does not name '$want'"
+    case $ERR in *"$ESC"* | *"$BEL"*) fail "$*: stderr has a control character: $ERR" ;; esac
 }
+ESC=$(printf '\033') BEL=$(printf '\007')
 refuse "'--frobnicate'" --frobnicate
 refuse "'-x'" -x
 refuse "'--check'" --check
@@ -45,6 +47,10 @@ refuse "--device goes with --check only" --device tty
 refuse "one option too many: '--device'" --check "$DATA/CELLS.VXN" --device tty --device sdl
 refuse "'--version'" --help --version
 refuse "no such folder" missing/x.vxn
+# What the user typed is shown escaped, so that a name cannot steer the terminal.
+refuse "unknown option '--x\\x1b[2J'" "--x$ESC[2J"
+refuse "--device '\\x1b]0;t\\x07' (allowed" --check "$DATA/CELLS.VXN" --device "$ESC]0;t$BEL"
+refuse "'m\\x1b]0;t\\x07\\xff/x.vxn': no such folder" "$(printf 'm\033]0;t\007\377/x.vxn')"
 refuse "at most 79 are allowed" a2345678/b2345678/c2345678/d2345678/e2345678/f2345678/g2345678/h2345678/i2345678/x.vxn
 # A DOS path of exactly 79 characters is the longest that fits: it is taken, by --check and
 # by the window, which applies it and ends quietly after its first frame.
@@ -68,6 +74,9 @@ for setting in PM_DISPLAY=x11 PM_SCREEN=640 PM_SCREEN=640x480x PM_FONT=/no/such.
     grep -q "^vexolan: $name .*'$value'" "$WORK/err" || fail "$setting: $(cat "$WORK/err")"
     grep -qF "allowed" "$WORK/err" || fail "$setting does not say what is allowed"
 done
+RC=0
+PM_SCREEN="$ESC[2J" "$VEXOLAN" >"$WORK/out" 2>"$WORK/err" || RC=$?
+[ "$RC" = 2 ] && grep -qF "PM_SCREEN '\\x1b[2J'" "$WORK/err" || fail "PM_SCREEN with an escape: $(cat "$WORK/err")"
 
 # The headless device chosen by hand ends at once, saying in one line what it is for; asked
 # to end after its first frame, as the tests ask it, it ends quietly with 0.
