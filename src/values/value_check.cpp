@@ -109,11 +109,17 @@ static SHORT ReportLength(const VALUEFILE *pvf)
         printf("never read, a settings file has %d lines\n", VALUE_COUNT);
         cProblems++;
     }
+    if (pvf->lTooLong != 0) {
+        printf("line %ld: the file goes on past %d characters, the rest is not read\n", (long)pvf->lTooLong,
+               FILE_LIMIT);
+        cProblems++;
+    }
     return cProblems;
 }
 
 /* Line ends as they are on disk: runs of lines that end in a line feed alone, a last line
-   without a line end, and a Ctrl-Z that hides what follows it. */
+   without a line end, and a Ctrl-Z that hides what follows it. Characters are counted as a
+   text read counts them, a CR LF as one, so that the scan stops where ReadValueFile stops. */
 static SHORT ReportLineEnds(PCSZ pszPath)
 {
     DOSFILE *pFile;
@@ -122,23 +128,27 @@ static SHORT ReportLineEnds(PCSZ pszPath)
     BOOL     fOpenLine = FALSE;
     BOOL     fCtrlZ = FALSE;
     LONG     lLine = 1, lRunFirst = 0, lRunLast = 0;
+    LONG     cchRead = 0;
     SHORT    cProblems = 0;
-    PCH      pch;
+    SHORT    cch = 0, ich = 0;
 
     pFile = dos_fopen(pszPath, "rb");
     if (pFile == NULL)
         return 0;
-    while (!fCtrlZ && dos_fgets(szChunk, READ_BUFFER, pFile) != NULL) {
-        for (pch = szChunk; *pch; chPrev = *pch++) {
-            if (*pch == CTRL_Z) {
+    while (!fCtrlZ && cchRead <= FILE_LIMIT && (cch = ReadChunk(pFile, szChunk)) > 0) {
+        for (ich = 0; ich < cch; chPrev = szChunk[ich++]) {
+            if (szChunk[ich] == CTRL_Z) {
                 fCtrlZ = TRUE;
                 break;
             }
-            if (*pch != '\n') {
+            cchRead++;
+            if (szChunk[ich] != '\n') {
                 fOpenLine = TRUE;
                 continue;
             }
-            if (chPrev != '\r') {
+            if (chPrev == '\r')
+                cchRead--;
+            else {
                 if (lRunLast != lLine - 1 || lRunFirst == 0) {
                     if (lRunFirst != 0) {
                         PrintLines(lRunFirst, lRunLast);
@@ -158,11 +168,12 @@ static SHORT ReportLineEnds(PCSZ pszPath)
         printf("LF alone, not CR LF\n");
         cProblems++;
     }
-    if (fOpenLine) {
+    /* A file cut at the limit has been told already; how its last line ends is not known. */
+    if (fOpenLine && cchRead <= FILE_LIMIT) {
         printf("line %ld: no line end, CR LF expected\n", (long)lLine);
         cProblems++;
     }
-    if (fCtrlZ && (pch[1] != 0 || dos_fgets(szChunk, READ_BUFFER, pFile) != NULL)) {
+    if (fCtrlZ && (ich + 1 < cch || ReadChunk(pFile, szChunk) > 0)) {
         printf("line %ld: a Ctrl-Z ends the file here, what follows is never read\n", (long)lLine);
         cProblems++;
     }

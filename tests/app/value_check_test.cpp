@@ -138,6 +138,53 @@ TEST_F(ValueFileTest, AFileSavedOnADeviceHasNoProblemThere) {
     }
 }
 
+// A file is read no further than a settings file can reach, 1024 characters as text is read
+// (a CR LF is one), so that a huge one is told at once; --diff compares it all the same.
+TEST_F(ValueFileTest, AFileGoingOnPastWhatASettingsFileCanHoldIsCutThereAndTold) {
+    std::ifstream in(std::string(VX_TEST_DATA) + "/settings/CELLS.VXN", std::ios::binary);
+    std::string full((std::istreambuf_iterator<char>(in)), {});
+    int lines = 48;
+    auto chars = [&] { return full.size() - std::count(full.begin(), full.end(), '\r'); };
+    while (chars() + 2 <= 1024) {
+        full += "0\r\n";
+        lines++;
+    }
+    if (chars() < 1024) {
+        full += "\r\n";
+        lines++;
+    }
+    std::ofstream(root / "FULL.VXN", std::ios::binary) << full;
+    std::ofstream(root / "OVER.VXN", std::ios::binary) << full + "0";
+    std::ofstream(root / "SPARSE.VXN").close();
+    std::filesystem::resize_file(root / "SPARSE.VXN", std::uintmax_t(1) << 30);
+    const std::string past = ": the file goes on past 1024 characters, the rest is not read";
+    struct Case {
+        const char* file;
+        std::string lastProblem;
+    } cases[] = {
+        {"FULL.VXN", "lines 49 to " + std::to_string(lines) + ": never read, a settings file has 48 lines"},
+        {"OVER.VXN", "line " + std::to_string(lines + 1) + past},  // the last line's end is not looked for
+        {"SPARSE.VXN", "line 1" + past},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = std::string("D:\\") + c.file;
+        Report r = check(path.c_str(), VXDEV_CELLS, "tty");
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_FALSE(r.problems.empty());
+        EXPECT_EQ(r.problems.back(), c.lastProblem);
+        EXPECT_EQ(std::count_if(r.problems.begin(), r.problems.end(),
+                                [&](const std::string& p) { return p.find(past) != std::string::npos; }),
+                  c.lastProblem.find(past) != std::string::npos);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DiffValueFiles("C:\\CELLS.VXN", path.c_str()), c.file[0] == 'S' ? 1 : 0);
+        testing::internal::GetCapturedStdout();
+        std::string note = c.file[0] == 'F' ? "" : "vexolan: " + path + ": " + c.lastProblem + "\n";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), note);
+    }
+}
+
 TEST_F(ValueFileTest, DiffListsTheValuesThatDifferAsLoadingReadsThem) {
     struct Case {
         const char* a;

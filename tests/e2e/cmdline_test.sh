@@ -101,6 +101,14 @@ echo "$OUT" | grep -qx 'line 20: SV_CXVSCROLL 1: out of range on sdl (8 to 48)' 
 run --check "$DATA/FAULTS.VXN" --device tty
 [ "$RC" = 1 ] || fail "--check FAULTS.VXN: exit $RC"
 echo "$OUT" | grep -qx "line 5: SV_CXSIZEBORDER '12abc': not a number (read as 12)" || fail "--check FAULTS: $OUT"
+# A huge file is read no further than a settings file can reach, and told as too long.
+truncate -s 1G "$WORK/big.vxn"
+run --check "$WORK/big.vxn" --device tty
+[ "$RC" = 1 ] && echo "$OUT" | tail -1 | grep -qx 'line 1: the file goes on past 1024 characters, the rest is not read' ||
+    fail "--check of a 1 GB file: exit $RC: $(echo "$OUT" | tail -1)"
+run --diff "$DATA/CELLS.VXN" "$WORK/big.vxn"
+[ "$RC" = 1 ] && echo "$ERR" | grep -qx 'vexolan: C:\\BIG.VXN: line 1: the file goes on past 1024 characters, the rest is not read' ||
+    fail "--diff with a 1 GB file: exit $RC: $ERR"
 run --check "$WORK/none.vxn"
 [ "$RC" = 2 ] && echo "$ERR" | grep -qF 'C:\NONE.VXN cannot be opened' || fail "--check of a missing file: $RC $ERR"
 
