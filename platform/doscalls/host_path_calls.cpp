@@ -1,7 +1,8 @@
-// The C interface to host paths named from outside the program.
+// The C interface to host paths named from outside the program, and to DOS text shown there.
 #include <cstring>
 #include <string>
 
+#include "dos_names.h"
 #include "doscalls.h"
 #include "kernel_services.h"
 
@@ -17,6 +18,18 @@ USHORT VxQueryDosPath(PCSZ pszHostPath, PBYTE pszDosPath, PUSHORT pcbDosPath) {
         return ERROR_BUFFER_OVERFLOW;
     }
     std::memcpy(pszDosPath, dos.c_str(), dos.size() + 1);
+    return NO_ERROR;
+}
+
+USHORT VxQueryHostText(PCSZ pszDos, PBYTE pszHost, PUSHORT pcbHost) {
+    if (pszDos == nullptr || pszHost == nullptr || pcbHost == nullptr) return ERROR_INVALID_PARAMETER;
+    std::string host = vx::cp850ToUtf8(pszDos);
+    if (host.size() + 1 > *pcbHost) {
+        if (*pcbHost > 0) pszHost[0] = 0;
+        *pcbHost = static_cast<USHORT>(host.size() + 1 > 0xFFFF ? 0xFFFF : host.size() + 1);
+        return ERROR_BUFFER_OVERFLOW;
+    }
+    std::memcpy(pszHost, host.c_str(), host.size() + 1);
     return NO_ERROR;
 }
 

@@ -92,6 +92,12 @@ USHORT DosFindClose(HDIR hdir);
    file's name is no DOS name, ERROR_INVALID_DRIVE when every letter is taken. */
 USHORT VxQueryDosPath(PCSZ pszHostPath, PBYTE pszDosPath, PUSHORT pcbDosPath);
 
+/* Platform extension: DOS text (code page 850), a DOS path say, as the host writes text
+   (UTF-8), for what the program prints on the host's terminal. Control characters are kept.
+   *pcbHost is the size of the buffer; when the text does not fit, ERROR_BUFFER_OVERFLOW and
+   the size it needs. */
+USHORT VxQueryHostText(PCSZ pszDos, PBYTE pszHost, PUSHORT pcbHost);
+
 #ifdef __cplusplus
 }
 #endif

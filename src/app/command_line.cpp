@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "doscalls.h"
+#include "outside_text.h"
 #include "pmwin.h"
 #include "shell.h"
 #include "value_file.h"
@@ -43,6 +44,14 @@ static VOID PrintHelp(VOID)
            "See vexolan(1).\n");
 }
 
+/* An argument as a refusal echoes it, in quotes. */
+static VOID PrintQuoted(PCSZ pszValue)
+{
+    fputc('\'', stderr);
+    PrintOutsideText(stderr, pszValue);
+    fputc('\'', stderr);
+}
+
 /* The DOS path of a host file named on the command line, into an 80-byte buffer. */
 static SHORT MapFile(PCSZ pszHost, PSZ pszDos)
 {
@@ -51,21 +60,24 @@ static SHORT MapFile(PCSZ pszHost, PSZ pszDos)
 
     if (rc == NO_ERROR)
         return 0;
+    fputs("vexolan: ", stderr);
+    PrintQuoted(pszHost);
     if (rc == ERROR_BUFFER_OVERFLOW)
-        fprintf(stderr, "vexolan: '%s': its DOS path has %u characters, at most 79 are allowed\n", pszHost,
-                (unsigned)(cb - 1));
+        fprintf(stderr, ": its DOS path has %u characters, at most 79 are allowed\n", (unsigned)(cb - 1));
     else if (rc == ERROR_FILE_NOT_FOUND)
-        fprintf(stderr, "vexolan: '%s': no such file, and its name is no DOS name (8.3)\n", pszHost);
+        fputs(": no such file, and its name is no DOS name (8.3)\n", stderr);
     else if (rc == ERROR_INVALID_DRIVE)
-        fprintf(stderr, "vexolan: '%s': no free drive letter for its folder\n", pszHost);
+        fputs(": no free drive letter for its folder\n", stderr);
     else
-        fprintf(stderr, "vexolan: '%s': no such folder\n", pszHost);
+        fputs(": no such folder\n", stderr);
     return EXIT_USAGE;
 }
 
 static BOOL Refuse(PCSZ pszWhat, PCSZ pszValue, PSHORT psExit)
 {
-    fprintf(stderr, "vexolan: %s '%s' (%s)\n", pszWhat, pszValue, pszAllowed);
+    fprintf(stderr, "vexolan: %s ", pszWhat);
+    PrintQuoted(pszValue);
+    fprintf(stderr, " (%s)\n", pszAllowed);
     *psExit = EXIT_USAGE;
     return TRUE;
 }
@@ -98,8 +110,12 @@ BOOL RunCommandLine(int argc, char *argv[], PSHORT psExit)
         else if (fOptions && strcmp(psz, "--diff") == 0)
             sNew = RUN_DIFF;
         else if (fOptions && strcmp(psz, "--device") == 0) {
+            if (fDevice)
+                return Refuse("one option too many:", psz, psExit);
             if (i + 1 == argc || (strcmp(argv[i + 1], "tty") != 0 && strcmp(argv[i + 1], "sdl") != 0)) {
-                fprintf(stderr, "vexolan: --device '%s' (allowed: tty, sdl)\n", i + 1 < argc ? argv[i + 1] : "");
+                fputs("vexolan: --device ", stderr);
+                PrintQuoted(i + 1 < argc ? argv[i + 1] : "");
+                fputs(" (allowed: tty, sdl)\n", stderr);
                 *psExit = EXIT_USAGE;
                 return TRUE;
             }
@@ -150,7 +166,9 @@ BOOL RunCommandLine(int argc, char *argv[], PSHORT psExit)
 
     /* The window: a bad setting is refused here, before the window system reads it. */
     if (!VxCheckSettings(szError, sizeof szError)) {
-        fprintf(stderr, "vexolan: %s\n", szError);
+        fputs("vexolan: ", stderr);
+        PrintOutsideText(stderr, szError);
+        fputc('\n', stderr);
         *psExit = EXIT_USAGE;
         return TRUE;
     }

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "dosio.h"
+#include "outside_text.h"
 #include "pmwin.h"
 #include "settings.h"
 #include "value_file.h"
@@ -78,8 +79,9 @@ static SHORT ReportValues(const VALUEFILE *pvf, USHORT usDevice, PCSZ pszDevice)
                    (long)pRead->lLine, ValueTable[sRow].pszName, READ_BUFFER - 1);
             cProblems++;
         } else if (!IsNumber(pRead->szText)) {
-            printf("line %ld: %s '%s': not a number (read as %ld)\n", (long)pRead->lLine, ValueTable[sRow].pszName,
-                   pRead->szText, (long)pRead->lValue);
+            printf("line %ld: %s '", (long)pRead->lLine, ValueTable[sRow].pszName);
+            PrintOutsideText(stdout, pRead->szText);
+            printf("': not a number (read as %ld)\n", (long)pRead->lValue);
             cProblems++;
         } else if (pRead->lValue < lMin || pRead->lValue > lMax) {
             printf("line %ld: %s %ld: out of range on %s (%ld to %ld)\n", (long)pRead->lLine,
@@ -107,11 +109,17 @@ static SHORT ReportLength(const VALUEFILE *pvf)
         printf("never read, a settings file has %d lines\n", VALUE_COUNT);
         cProblems++;
     }
+    if (pvf->lTooLong != 0) {
+        printf("line %ld: the file goes on past %d characters, the rest is not read\n", (long)pvf->lTooLong,
+               FILE_LIMIT);
+        cProblems++;
+    }
     return cProblems;
 }
 
 /* Line ends as they are on disk: runs of lines that end in a line feed alone, a last line
-   without a line end, and a Ctrl-Z that hides what follows it. */
+   without a line end, and a Ctrl-Z that hides what follows it. Characters are counted as a
+   text read counts them, a CR LF as one, so that the scan stops where ReadValueFile stops. */
 static SHORT ReportLineEnds(PCSZ pszPath)
 {
     DOSFILE *pFile;
@@ -120,23 +128,27 @@ static SHORT ReportLineEnds(PCSZ pszPath)
     BOOL     fOpenLine = FALSE;
     BOOL     fCtrlZ = FALSE;
     LONG     lLine = 1, lRunFirst = 0, lRunLast = 0;
+    LONG     cchRead = 0;
     SHORT    cProblems = 0;
-    PCH      pch;
+    SHORT    cch = 0, ich = 0;
 
     pFile = dos_fopen(pszPath, "rb");
     if (pFile == NULL)
         return 0;
-    while (!fCtrlZ && dos_fgets(szChunk, READ_BUFFER, pFile) != NULL) {
-        for (pch = szChunk; *pch; chPrev = *pch++) {
-            if (*pch == CTRL_Z) {
+    while (!fCtrlZ && cchRead <= FILE_LIMIT && (cch = ReadChunk(pFile, szChunk)) > 0) {
+        for (ich = 0; ich < cch; chPrev = szChunk[ich++]) {
+            if (szChunk[ich] == CTRL_Z) {
                 fCtrlZ = TRUE;
                 break;
             }
-            if (*pch != '\n') {
+            cchRead++;
+            if (szChunk[ich] != '\n') {
                 fOpenLine = TRUE;
                 continue;
             }
-            if (chPrev != '\r') {
+            if (chPrev == '\r')
+                cchRead--;
+            else {
                 if (lRunLast != lLine - 1 || lRunFirst == 0) {
                     if (lRunFirst != 0) {
                         PrintLines(lRunFirst, lRunLast);
@@ -156,11 +168,12 @@ static SHORT ReportLineEnds(PCSZ pszPath)
         printf("LF alone, not CR LF\n");
         cProblems++;
     }
-    if (fOpenLine) {
+    /* A file cut at the limit has been told already; how its last line ends is not known. */
+    if (fOpenLine && cchRead <= FILE_LIMIT) {
         printf("line %ld: no line end, CR LF expected\n", (long)lLine);
         cProblems++;
     }
-    if (fCtrlZ && (pch[1] != 0 || dos_fgets(szChunk, READ_BUFFER, pFile) != NULL)) {
+    if (fCtrlZ && (ich + 1 < cch || ReadChunk(pFile, szChunk) > 0)) {
         printf("line %ld: a Ctrl-Z ends the file here, what follows is never read\n", (long)lLine);
         cProblems++;
     }
@@ -174,10 +187,11 @@ SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice)
     SHORT cProblems = 0;
 
     if (ReadValueFile(pszPath, &vf)) {
-        fprintf(stderr, "vexolan: %s cannot be opened\n", pszPath);
+        ShowNotOpened(pszPath);
         return 2;
     }
-    printf("%s on %s\n", pszPath, pszDevice);
+    PrintDosPath(stdout, pszPath);
+    printf(" on %s\n", pszDevice);
     ReportExpected(&vf, usDevice);
     printf("Problems:\n");
     cProblems += ReportValues(&vf, usDevice, pszDevice);

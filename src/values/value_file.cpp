@@ -1,15 +1,32 @@
 /* Reads a settings file read by read, as LoadValues does, and notes where each read began. */
+#include <stdio.h>
 #include <string.h>
 
 #include "dosio.h"
+#include "outside_text.h"
 #include "settings.h"
 #include "value_file.h"
+
+/* The terminator that dos_fgets writes is the last zero of a buffer filled with ones first,
+   which tells the characters it took from NUL characters among them. */
+SHORT ReadChunk(DOSFILE *pFile, PCH pchChunk)
+{
+    SHORT cch;
+
+    memset(pchChunk, 1, READ_BUFFER);
+    if (dos_fgets(pchChunk, READ_BUFFER, pFile) == NULL)
+        return 0;
+    for (cch = READ_BUFFER - 1; cch > 0 && pchChunk[cch] != 0; cch--)
+        ;
+    return cch;
+}
 
 SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
 {
     DOSFILE *pFile;
     CHAR     szLine[READ_BUFFER];
     LONG     lLine = 1;
+    LONG     cchRead = 0;
     SHORT    cch;
     VALUEREAD *pRead;
 
@@ -18,12 +35,12 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
     if (pFile == NULL)
         return 1;
 
-    while (pvf->cRead < VALUE_COUNT && dos_fgets(szLine, READ_BUFFER, pFile) != NULL) {
+    while (pvf->cRead < VALUE_COUNT && (cch = ReadChunk(pFile, szLine)) > 0) {
+        cchRead += cch;
         pRead = &pvf->aRead[pvf->cRead++];
-        cch = (SHORT)strlen(szLine);
         pRead->lLine = lLine;
         pRead->lValue = ConvertValue(szLine);
-        pRead->fLineEnd = cch > 0 && szLine[cch - 1] == '\n';
+        pRead->fLineEnd = szLine[cch - 1] == '\n';
         if (pRead->fLineEnd)
             szLine[--cch] = 0;
         strcpy(pRead->szText, szLine);
@@ -31,16 +48,26 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
             lLine++;
     }
 
-    /* Whatever follows the 48th read: the rest of a split line, then whole lines. */
-    while (dos_fgets(szLine, READ_BUFFER, pFile) != NULL) {
+    /* Whatever follows the 48th read: the rest of a split line, then whole lines, as far as
+       a settings file can reach. */
+    while (cchRead <= FILE_LIMIT && (cch = ReadChunk(pFile, szLine)) > 0) {
+        cchRead += cch;
         if (pvf->lFirstUnread == 0)
             pvf->lFirstUnread = lLine;
         pvf->lLastUnread = lLine;
-        cch = (SHORT)strlen(szLine);
-        if (cch > 0 && szLine[cch - 1] == '\n')
+        if (szLine[cch - 1] == '\n')
             lLine++;
     }
+    if (cchRead > FILE_LIMIT)
+        pvf->lTooLong = pvf->lLastUnread;
 
     dos_fclose(pFile);
     return 0;
+}
+
+VOID ShowNotOpened(PCSZ pszPath)
+{
+    fputs("vexolan: ", stderr);
+    PrintDosPath(stderr, pszPath);
+    fputs(" cannot be opened\n", stderr);
 }

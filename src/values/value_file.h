@@ -4,10 +4,15 @@
 #define VALUE_FILE_H
 
 #include "catalog.h"
+#include "dosio.h"
 #include "pmdef.h"
 
 /* LoadValues reads with a buffer of 20 characters. */
 #define READ_BUFFER 20
+
+/* A settings file has at most 576 characters once its CR LF are read as line feeds, and the
+   48 reads of LoadValues take at most 912; nothing past this many is read. */
+#define FILE_LIMIT 1024
 
 typedef struct _VALUEREAD {
     LONG lLine;              /* the line the read began in, from 1 */
@@ -21,10 +26,18 @@ typedef struct _VALUEFILE {
     SHORT cRead;       /* reads that took text: row 0 to cRead - 1 get a value */
     LONG lFirstUnread; /* the first and last line LoadValues never reaches; 0 when none */
     LONG lLastUnread;
+    LONG lTooLong;     /* the line in which reading stopped at FILE_LIMIT; 0 when it did not */
 } VALUEFILE;
 
 /* 0 when the DOS file could be opened, 1 when it cannot. */
 SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf);
+
+/* dos_fgets into a buffer of READ_BUFFER characters, and how many it took, NUL characters
+   included; 0 at the end of the file. */
+SHORT ReadChunk(DOSFILE *pFile, PCH pchChunk);
+
+/* The refusal of a file that cannot be opened, one line on standard error. */
+VOID ShowNotOpened(PCSZ pszPath);
 
 /* The --check and --diff reports on standard output; the result is the exit code. */
 SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice);

@@ -1,13 +1,17 @@
 // The --check and --diff reports on small settings files (tests/data/settings), and files the
 // program saved, which have no problem on the device they were saved on.
+#include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kernel_services.h"
+#include "outside_text.h"
 #include "program_fixture.h"
 #include "settings.h"
 #include "value_file.h"
@@ -134,6 +138,53 @@ TEST_F(ValueFileTest, AFileSavedOnADeviceHasNoProblemThere) {
     }
 }
 
+// A file is read no further than a settings file can reach, 1024 characters as text is read
+// (a CR LF is one), so that a huge one is told at once; --diff compares it all the same.
+TEST_F(ValueFileTest, AFileGoingOnPastWhatASettingsFileCanHoldIsCutThereAndTold) {
+    std::ifstream in(std::string(VX_TEST_DATA) + "/settings/CELLS.VXN", std::ios::binary);
+    std::string full((std::istreambuf_iterator<char>(in)), {});
+    int lines = 48;
+    auto chars = [&] { return full.size() - std::count(full.begin(), full.end(), '\r'); };
+    while (chars() + 2 <= 1024) {
+        full += "0\r\n";
+        lines++;
+    }
+    if (chars() < 1024) {
+        full += "\r\n";
+        lines++;
+    }
+    std::ofstream(root / "FULL.VXN", std::ios::binary) << full;
+    std::ofstream(root / "OVER.VXN", std::ios::binary) << full + "0";
+    std::ofstream(root / "SPARSE.VXN").close();
+    std::filesystem::resize_file(root / "SPARSE.VXN", std::uintmax_t(1) << 30);
+    const std::string past = ": the file goes on past 1024 characters, the rest is not read";
+    struct Case {
+        const char* file;
+        std::string lastProblem;
+    } cases[] = {
+        {"FULL.VXN", "lines 49 to " + std::to_string(lines) + ": never read, a settings file has 48 lines"},
+        {"OVER.VXN", "line " + std::to_string(lines + 1) + past},  // the last line's end is not looked for
+        {"SPARSE.VXN", "line 1" + past},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = std::string("D:\\") + c.file;
+        Report r = check(path.c_str(), VXDEV_CELLS, "tty");
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_FALSE(r.problems.empty());
+        EXPECT_EQ(r.problems.back(), c.lastProblem);
+        EXPECT_EQ(std::count_if(r.problems.begin(), r.problems.end(),
+                                [&](const std::string& p) { return p.find(past) != std::string::npos; }),
+                  c.lastProblem.find(past) != std::string::npos);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DiffValueFiles("C:\\CELLS.VXN", path.c_str()), c.file[0] == 'S' ? 1 : 0);
+        testing::internal::GetCapturedStdout();
+        std::string note = c.file[0] == 'F' ? "" : "vexolan: " + path + ": " + c.lastProblem + "\n";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), note);
+    }
+}
+
 TEST_F(ValueFileTest, DiffListsTheValuesThatDifferAsLoadingReadsThem) {
     struct Case {
         const char* a;
@@ -163,6 +214,67 @@ TEST_F(ValueFileTest, DiffListsTheValuesThatDifferAsLoadingReadsThem) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(CheckValueFile("C:\\NONE.VXN", VXDEV_CELLS, "tty"), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: C:\\NONE.VXN cannot be opened\n");
+}
+
+std::string outsideText(const char* text) {
+    char* buf = nullptr;
+    size_t len = 0;
+    FILE* f = ::open_memstream(&buf, &len);
+    PrintOutsideText(f, text);
+    ::fclose(f);
+    std::string out(buf, len);
+    ::free(buf);
+    return out;
+}
+
+TEST(OutsideTextTest, ControlsAndBytesThatAreNoUtf8AreEscapedAndReadBackOneWay) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"-12 abc", "-12 abc"},
+        {"\x1b]0;owned\a", "\\x1b]0;owned\\x07"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"tab\tCR\rDEL\x7f", "tab\\x09CR\\x0dDEL\\x7f"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82"},
+        {"caf\xe9", "caf\\xe9"},                  // Latin-1 or code page 850: shown, not guessed
+        {"\xc2\x9b" "2J", "\\xc2\\x9b" "2J"},      // a C1 control written as UTF-8
+        {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong, surrogate
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+        {"D:\\SUB\\A.VXN", "D:\\SUB\\A.VXN"},     // a lone backslash stays
+        {"a\\x41", "a\\\\x41"},                      // before an x it is doubled,
+        {"a\\\\b", "a\\\\\\b"},                  // before another backslash,
+        {"a\\\x1b", "a\\\\\\x1b"},                  // and before an escape
+        {"end\\", "end\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(outsideText(c.in), c.out);
+    }
+}
+
+TEST_F(ValueFileTest, CheckShowsAFileAndItsNameEscaped) {
+    std::ifstream in(std::string(VX_TEST_DATA) + "/settings/CELLS.VXN", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    lines[4] = "1\x1b]0;owned\a\x1b[2J\xe9\r";
+    std::ofstream out(root / "\xc3\xa9t\xc3\xa9.vxn", std::ios::binary);  // a host name in UTF-8
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+
+    testing::internal::CaptureStdout();
+    CheckValueFile("D:\\\x90T\x90.VXN", VXDEV_CELLS, "tty");  // its DOS name, in code page 850
+    lines = linesOf(testing::internal::GetCapturedStdout());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "D:\\\xc3\x89T\xc3\x89.VXN on tty");
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "line 5: SV_CXSIZEBORDER '1\\x1b]0;owned\\x07\\x1b[2J\\xe9': not a number (read as 1)"),
+              lines.end());
+    for (const std::string& line : lines) EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DiffValueFiles("D:\\\x90T\x90.VXN", "D:\\\x1b[2J.VXN"), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: D:\\\\\\x1b[2J.VXN cannot be opened\n");
 }
 
 }  // namespace

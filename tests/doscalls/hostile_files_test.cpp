@@ -83,6 +83,26 @@ TEST_F(KernelTest, ALinkSwappedInAfterTheListingCannotLeadASaveOutOfTheDrive) {
     EXPECT_EQ(readHostFile(outside.path() / "victim"), "outside\n");
 }
 
+// A link in the drive whose target is missing is not listed, so a save names it as a new
+// file; it must not become a way to make the file the link points at.
+TEST_F(KernelTest, ASaveOntoADanglingLinkInTheDriveIsRefused) {
+    fs::create_directory(c() / "sub");
+    fs::create_symlink("sub/made.vxn", c() / "REL.VXN");
+    fs::create_symlink(c() / "sub" / "made.vxn", c() / "ABS.VXN");
+    for (const char* dosPath : {"C:\\REL.VXN", "C:\\ABS.VXN"}) {
+        SCOPED_TRACE(dosPath);
+        DOSFILE* f = dos_fopen(dosPath, "w");
+        if (f) {
+            dos_fputs("1\n", f);
+            dos_fclose(f);
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_FALSE(fs::exists(c() / "sub" / "made.vxn"));
+    }
+    EXPECT_TRUE(fs::is_symlink(c() / "REL.VXN"));
+    EXPECT_TRUE(fs::is_symlink(c() / "ABS.VXN"));
+}
+
 // Runs `body` as an unprivileged user in a child, where a folder it may not write to holds a
 // file it may: the save has to go in place. False when no such user can be had.
 bool asNobody(const std::function<int()>& body, int& status) {
