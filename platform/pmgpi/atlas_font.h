@@ -9,7 +9,8 @@ namespace vx {
 
 class AtlasFont : public Font {
 public:
-    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(std::move(info)), atlas_(std::move(atlas)) {}
+    // The metrics are brought within bounds here, the glyphs as the atlas takes them.
+    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(boundedFontInfo(std::move(info))), atlas_(std::move(atlas)) {}
 
     const FontInfo& info() const override { return info_; }
     int advance(unsigned char c) const override { return drawnGlyph(c).advance; }

@@ -1,5 +1,6 @@
 #pragma once
 // A font as the graphics layer uses it: metrics, advances and drawing of code page 850 text.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,8 @@
 namespace vx {
 
 // Metrics in device units (pixels, or cells on a cell surface). The system font's glyph
-// cache (glyph_cache.cpp) stores every field: a new one goes there too.
+// cache (glyph_cache.cpp) stores every field: a new one goes there too, and into
+// kFontInfoRanges below.
 struct FontInfo {
     std::string family;
     std::string face;
@@ -34,6 +36,53 @@ struct FontInfo {
     bool fixedPitch = false;
     bool outline = false;
 };
+
+// The furthest any metric of a font reaches, in device units: far beyond the system font of
+// the largest screen (some 200 pixels of em), and near enough to 0 that the sums the window
+// system makes of metrics (a run of text, the measures of a menu or a dialog) stay far inside
+// an int. A raster font brings what it is given within it, from FreeType and from a file alike.
+inline constexpr int kMostFontExtent = 1024;
+
+struct FontInfoRange {
+    int FontInfo::*field;
+    int least;
+    int most;
+};
+// What each metric may be: sizes are not negative, positions may lie either side of the
+// baseline, and the point size is in tenths of a point, 7.5 to the pixel.
+inline constexpr FontInfoRange kFontInfoRanges[] = {
+    {&FontInfo::emHeight, 0, kMostFontExtent},
+    {&FontInfo::xHeight, -kMostFontExtent, kMostFontExtent},
+    {&FontInfo::ascender, 0, kMostFontExtent},
+    {&FontInfo::descender, 0, kMostFontExtent},
+    {&FontInfo::lowerCaseAscent, 0, kMostFontExtent},
+    {&FontInfo::lowerCaseDescent, 0, kMostFontExtent},
+    {&FontInfo::internalLeading, 0, kMostFontExtent},
+    {&FontInfo::externalLeading, 0, kMostFontExtent},
+    {&FontInfo::aveCharWidth, 0, kMostFontExtent},
+    {&FontInfo::maxCharInc, 0, kMostFontExtent},
+    {&FontInfo::emInc, 0, kMostFontExtent},
+    {&FontInfo::maxBaselineExt, 0, kMostFontExtent},
+    {&FontInfo::underscoreSize, 0, kMostFontExtent},
+    {&FontInfo::underscorePosition, -kMostFontExtent, kMostFontExtent},
+    {&FontInfo::strikeoutSize, 0, kMostFontExtent},
+    {&FontInfo::strikeoutPosition, -kMostFontExtent, kMostFontExtent},
+    {&FontInfo::nominalPointSize, 0, 8 * kMostFontExtent},
+    {&FontInfo::xDeviceRes, 0, kMostFontExtent},
+    {&FontInfo::yDeviceRes, 0, kMostFontExtent},
+};
+
+inline bool fontInfoInBounds(const FontInfo& info) {
+    for (const FontInfoRange& r : kFontInfoRanges)
+        if (info.*r.field < r.least || info.*r.field > r.most) return false;
+    return true;
+}
+
+// `info` with each metric moved into its range.
+inline FontInfo boundedFontInfo(FontInfo info) {
+    for (const FontInfoRange& r : kFontInfoRanges) info.*r.field = std::clamp(info.*r.field, r.least, r.most);
+    return info;
+}
 
 class Font {
 public:

@@ -1,10 +1,13 @@
 #pragma once
 // The glyphs of the 256 code page 850 characters, rendered once into one coverage buffer
 // so that drawing text only reads memory.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "font.h"
 
 namespace vx {
 
@@ -16,6 +19,24 @@ struct GlyphBox {
     int height = 0;
     std::size_t offset = 0;  // of the first coverage byte; rows are `width` bytes apart
 };
+
+// Whether a font may use `box` as it is: an advance from 0 to kMostFontExtent, the bitmap's
+// offsets within that either way and its sides no longer.
+constexpr bool glyphInBounds(const GlyphBox& box) {
+    auto within = [](int v, int least) { return v >= least && v <= kMostFontExtent; };
+    return within(box.advance, 0) && within(box.left, -kMostFontExtent) && within(box.top, -kMostFontExtent) &&
+           within(box.width, 0) && within(box.height, 0);
+}
+
+// `box` brought within bounds; a bitmap too large is left out, as its rows cannot be cut.
+constexpr GlyphBox boundedGlyph(GlyphBox box) {
+    box.advance = std::clamp(box.advance, 0, kMostFontExtent);
+    box.left = std::clamp(box.left, -kMostFontExtent, kMostFontExtent);
+    box.top = std::clamp(box.top, -kMostFontExtent, kMostFontExtent);
+    if (box.width <= 0 || box.height <= 0 || box.width > kMostFontExtent || box.height > kMostFontExtent)
+        box.width = box.height = 0;
+    return box;
+}
 
 class GlyphAtlas {
 public:
@@ -30,7 +51,8 @@ public:
         }
         return start;
     }
-    void setGlyph(unsigned char c, const GlyphBox& box) { glyphs_[c] = box; }
+    // Every glyph a font draws passes here, wherever it came from.
+    void setGlyph(unsigned char c, const GlyphBox& box) { glyphs_[c] = boundedGlyph(box); }
     // Room for `bytes` of coverage in all, for a caller that knows what is to come.
     void reserve(std::size_t bytes) { coverage_.reserve(bytes); }
 

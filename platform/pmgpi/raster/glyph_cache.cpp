@@ -1,9 +1,12 @@
 #include "glyph_cache.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +15,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <zlib.h>
 
 #include "glyph_rasterizer.h"
 
@@ -19,11 +23,14 @@ namespace vx {
 
 namespace {
 
-constexpr std::string_view kMagic = "VXGLYPH1";
+constexpr std::string_view kMagic = "VXGLYPH2";
 // Far beyond 256 glyphs of any size a screen asks for; a larger file is not ours.
 constexpr std::size_t kMostFileBytes = std::size_t(8) << 20;
-constexpr int kMostGlyphSide = 1024;
 constexpr std::size_t kMostText = 4096;
+// The file ends in the CRC-32 of all that comes before it.
+constexpr std::size_t kCheckBytes = 4;
+constexpr std::string_view kFilePrefix = "glyphs-";
+constexpr std::string_view kPartSuffix = ".part";
 
 class Encoder {
 public:
@@ -114,6 +121,12 @@ std::uint64_t hashOf(std::string_view s) {
     return h;
 }
 
+// zlib's CRC-32: the module has zlib loaded for its PNG writer already, and it reads a start's
+// cache file in a few tens of thousands of instructions.
+std::uint32_t checksumOf(std::string_view s) {
+    return std::uint32_t(::crc32(0L, reinterpret_cast<const Bytef*>(s.data()), uInt(s.size())));
+}
+
 struct Descriptor {
     int fd;
     ~Descriptor() {
@@ -129,6 +142,51 @@ bool writeAll(int fd, std::string_view s) {
         s.remove_prefix(std::size_t(n));
     }
     return true;
+}
+
+// Each missing folder made for the user alone, as the XDG base directory rules ask.
+bool makePrivateFolders(const std::filesystem::path& dir) {
+    std::filesystem::path at;
+    for (const auto& part : dir) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+// The process that writes `name`, when it is a temporary file of ours:
+// glyphs-<16 hex digits>.<process>.part. 0 for any other name.
+pid_t writerOf(std::string_view name) {
+    constexpr std::size_t kHashDigits = 16;
+    if (name.substr(0, kFilePrefix.size()) != kFilePrefix || name.size() <= kPartSuffix.size() ||
+        name.substr(name.size() - kPartSuffix.size()) != kPartSuffix)
+        return 0;
+    name.remove_prefix(kFilePrefix.size());
+    name.remove_suffix(kPartSuffix.size());
+    if (name.size() < kHashDigits + 2 || name[kHashDigits] != '.') return 0;
+    for (std::size_t i = 0; i < kHashDigits; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return 0;
+    name.remove_prefix(kHashDigits + 1);
+    if (name.size() > 9) return 0;
+    pid_t pid = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// A write killed part way leaves its temporary file behind, of no use to anyone once its
+// process is gone; this process's own is left by an earlier one that had its number.
+void sweepStaleParts(const std::filesystem::path& dir) {
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const pid_t pid = writerOf(entry->d_name);
+        if (pid > 0 && (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)))
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 }  // namespace
@@ -151,9 +209,10 @@ std::filesystem::path glyphCacheFile(const std::string& key) {
         base = xdg;
     else if (home && home[0] == '/')
         base = std::filesystem::path(home) / ".cache";
-    if (base.empty() || key.empty()) return {};
+    // A key longer than a file may hold is not cached.
+    if (base.empty() || key.empty() || key.size() > kMostText) return {};
     char name[40];
-    std::snprintf(name, sizeof name, "glyphs-%016llx", static_cast<unsigned long long>(hashOf(key)));
+    std::snprintf(name, sizeof name, "%s%016llx", kFilePrefix.data(), static_cast<unsigned long long>(hashOf(key)));
     return base / "vexolan" / name;
 }
 
@@ -178,12 +237,18 @@ std::string encodeGlyphCache(const std::string& key, const FontInfo& info, const
         e.u16(unsigned(g.height));
         if (g.width > 0 && g.height > 0) e.bytes(atlas.coverage(g), std::size_t(g.width) * std::size_t(g.height));
     }
-    return e.take();
+    std::string out = e.take();
+    Encoder check;
+    check.u32(checksumOf(out));
+    return out + check.take();
 }
 
 std::optional<CachedGlyphs> decodeGlyphCache(std::string_view bytes, const std::string& key) {
-    if (bytes.size() > kMostFileBytes) return std::nullopt;
-    Decoder d(bytes);
+    if (bytes.size() > kMostFileBytes || bytes.size() < kMagic.size() + kCheckBytes) return std::nullopt;
+    const std::string_view body = bytes.substr(0, bytes.size() - kCheckBytes);
+    if (Decoder(bytes.substr(body.size())).u32() != checksumOf(body)) return std::nullopt;
+    // Whole, and then every number within what the font makes of a face.
+    Decoder d(body);
     const std::uint8_t* magic = d.bytes(kMagic.size());
     if (!magic || std::memcmp(magic, kMagic.data(), kMagic.size()) != 0) return std::nullopt;
     if (d.text() != key || !d.ok()) return std::nullopt;
@@ -197,7 +262,7 @@ std::optional<CachedGlyphs> decodeGlyphCache(std::string_view bytes, const std::
     out.info.fixedPitch = (flags & 1) != 0;
     out.info.outline = (flags & 2) != 0;
     unsigned count = d.u16();
-    if (!d.ok() || count > 256) return std::nullopt;
+    if (!d.ok() || !fontInfoInBounds(out.info) || flags > 3 || count > 256) return std::nullopt;
     for (unsigned i = 0; i < count; ++i) {
         unsigned code = d.u8();
         GlyphBox g;
@@ -206,11 +271,10 @@ std::optional<CachedGlyphs> decodeGlyphCache(std::string_view bytes, const std::
         g.top = d.i32();
         g.width = int(d.u16());
         g.height = int(d.u16());
-        if (!d.ok() || out.rendered.test(code) || g.width > kMostGlyphSide || g.height > kMostGlyphSide)
+        // A blank glyph has neither width nor height.
+        if (!d.ok() || out.rendered.test(code) || !glyphInBounds(g) || (g.width == 0) != (g.height == 0))
             return std::nullopt;
-        if (g.width == 0 || g.height == 0) {
-            g.width = g.height = 0;
-        } else {
+        if (g.width > 0) {
             const std::uint8_t* rows = d.bytes(std::size_t(g.width) * std::size_t(g.height));
             if (!rows) return std::nullopt;
             g.offset = out.atlas.addBitmap(rows, g.width, g.height, g.width);
@@ -226,8 +290,9 @@ std::optional<CachedGlyphs> readGlyphCache(const std::filesystem::path& file, co
     if (file.empty() || key.empty()) return std::nullopt;
     Descriptor fd{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)};
     struct stat st {};
-    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
-        std::size_t(st.st_size) > kMostFileBytes)
+    // Only the user's own file: another's, in a folder anyone may write, could hold anything.
+    if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_size <= 0 || std::size_t(st.st_size) > kMostFileBytes)
         return std::nullopt;
     std::string bytes(std::size_t(st.st_size), '\0');
     std::size_t got = 0;
@@ -242,15 +307,11 @@ std::optional<CachedGlyphs> readGlyphCache(const std::filesystem::path& file, co
 
 bool writeGlyphCache(const std::filesystem::path& file, const std::string& key, const FontInfo& info,
                      const GlyphAtlas& atlas, const std::bitset<256>& rendered) {
-    if (file.empty() || key.empty()) return false;
-    std::error_code ec;
+    if (file.empty() || key.empty() || key.size() > kMostText) return false;
     const std::filesystem::path dir = file.parent_path();
-    std::filesystem::create_directories(dir.parent_path(), ec);
-    // The folder is the user's alone, as the cache in it is.
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    const std::filesystem::path part = file.string() + "." + std::to_string(::getpid()) + ".part";
-    // What a write killed part way left under this process's number is of no use to anyone.
-    ::unlink(part.c_str());
+    if (!makePrivateFolders(dir)) return false;
+    sweepStaleParts(dir);
+    const std::filesystem::path part = file.string() + "." + std::to_string(::getpid()) + std::string(kPartSuffix);
     bool ok = false;
     {
         Descriptor fd{::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)};
