@@ -1,13 +1,17 @@
-// vxicon RESFILE ID OUTDIR SIZE...: writes the icon with that id from a compiled resource file
-// as OUTDIR/SIZExSIZE/apps/vexolan.png for each size, the layout of an icon theme.
+// vxicon RESFILE ID OUTDIR NAME SIZE[=PICTURE]...: writes the icon with that id from a compiled
+// resource file as OUTDIR/SIZExSIZE/apps/NAME.png for each size, the layout of an icon theme.
+// A size given a PICTURE (the resource compiler's text picture) is drawn from that instead:
+// a small icon reads better drawn for its size than shrunk.
 //
-// The 32 x 32 picture is scaled by whole multiples without smoothing: by the largest multiple
-// that fits, centred on a transparent square when the size is no multiple of 32 (48 shows it
-// at 32). Smaller sizes take one pixel of every block. Pixels that invert the background show
-// as they do over the platform's light gray, since a PNG has no background to invert.
+// Sizes are area-averaged from the picture scaled up by whole multiples, so that 48 pixels is
+// the 32-pixel picture made half as large again, not padded. A light outline a few percent of
+// the size wide runs round the picture, so that its black and dark parts keep their shape on a
+// dark panel; on a light one the black edges show. Pixels that invert the background show as
+// they do over the platform's light gray, since a PNG has no background to invert.
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +19,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "icon_image.h"
+#include "icon_picture.h"
 #include "resource_file.h"
 
 namespace {
@@ -27,39 +33,79 @@ using vx::res::IconImage;
 using vx::res::IconPixel;
 
 constexpr std::uint32_t kLightGray = 0xC0C0C0;
+constexpr std::uint32_t kOutline = 0xFFFFFF;
+constexpr double kOutlineAlpha = 0.85;
 
 struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
-Rgba pixelOf(const IconImage& icon, int x, int y) {
-    std::uint32_t rgb = 0;
+// Premultiplied, 0 to 1.
+struct Colour {
+    double r = 0, g = 0, b = 0, a = 0;
+};
+
+Colour colourOf(std::uint32_t rgb, double alpha) {
+    return {alpha * ((rgb >> 16) & 0xFF) / 255.0, alpha * ((rgb >> 8) & 0xFF) / 255.0, alpha * (rgb & 0xFF) / 255.0, alpha};
+}
+
+Colour pixelOf(const IconImage& icon, int x, int y) {
     switch (icon.pixel(x, y)) {
         case IconPixel::transparent: return {};
-        case IconPixel::inverted: rgb = ~kLightGray & 0xFFFFFF; break;
-        case IconPixel::black: rgb = icon.colours[0]; break;
-        case IconPixel::white: rgb = icon.colours[1]; break;
+        case IconPixel::inverted: return colourOf(~kLightGray & 0xFFFFFF, 1);
+        case IconPixel::black: return colourOf(icon.colours[0], 1);
+        case IconPixel::white: return colourOf(icon.colours[1], 1);
     }
-    return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), 255};
+    return {};
 }
 
 std::vector<Rgba> scaled(const IconImage& icon, int size) {
+    // Drawn on a grid `sub` times finer than the output, a whole multiple of the picture.
+    const int sub = icon.width / std::gcd(size, icon.width);
+    const int fine = size * sub;
+    const int k = fine / icon.width;
+    const int outline = std::max(1, int(std::lround(size / 40.0))) * sub;
+    std::vector<Colour> grid(std::size_t(fine) * fine);
+    for (int y = 0; y < fine; ++y)
+        for (int x = 0; x < fine; ++x) grid[std::size_t(y) * fine + x] = pixelOf(icon, x / k, std::min(icon.height - 1, y / k));
+
+    // The outline: every clear point within `outline` of the picture.
+    const Colour light = colourOf(kOutline, kOutlineAlpha);
+    std::vector<Colour> withOutline = grid;
+    const int reach = outline * outline + outline;
+    for (int y = 0; y < fine; ++y)
+        for (int x = 0; x < fine; ++x) {
+            if (grid[std::size_t(y) * fine + x].a > 0) continue;
+            bool near = false;
+            for (int dy = -outline; dy <= outline && !near; ++dy)
+                for (int dx = -outline; dx <= outline && !near; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    near = dx * dx + dy * dy <= reach && nx >= 0 && ny >= 0 && nx < fine && ny < fine &&
+                           grid[std::size_t(ny) * fine + nx].a > 0;
+                }
+            if (near) withOutline[std::size_t(y) * fine + x] = light;
+        }
+
+    // Each output pixel, the average of its square of the grid.
     std::vector<Rgba> out(std::size_t(size) * size);
-    if (size >= icon.width) {
-        int k = size / icon.width;
-        int offset = (size - icon.width * k) / 2;
-        for (int y = 0; y < icon.height * k; ++y)
-            for (int x = 0; x < icon.width * k; ++x)
-                out[std::size_t(y + offset) * size + x + offset] = pixelOf(icon, x / k, y / k);
-        return out;
-    }
-    // One pixel of every block, the last: the icon's one-pixel lines (the drive slots, the
-    // rows of keys) sit on odd rows and columns, so they survive.
-    int block = (icon.width + size - 1) / size;
+    const double n = double(sub) * sub;
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            out[std::size_t(y) * size + x] =
-                pixelOf(icon, std::min(icon.width - 1, x * block + block - 1), std::min(icon.height - 1, y * block + block - 1));
+        for (int x = 0; x < size; ++x) {
+            Colour sum;
+            for (int j = 0; j < sub; ++j)
+                for (int i = 0; i < sub; ++i) {
+                    const Colour& c = withOutline[std::size_t(y * sub + j) * fine + x * sub + i];
+                    sum.r += c.r, sum.g += c.g, sum.b += c.b, sum.a += c.a;
+                }
+            Rgba& o = out[std::size_t(y) * size + x];
+            const double a = sum.a / n;
+            o.a = std::uint8_t(std::lround(a * 255));
+            if (a > 0) {
+                o.r = std::uint8_t(std::lround(sum.r / sum.a * 255));
+                o.g = std::uint8_t(std::lround(sum.g / sum.a * 255));
+                o.b = std::uint8_t(std::lround(sum.b / sum.a * 255));
+            }
+        }
     return out;
 }
 
@@ -96,10 +142,15 @@ int fail(const std::string& message) {
     return 1;
 }
 
+std::string readText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) return fail("usage: vxicon RESFILE ID OUTDIR SIZE...");
+    if (argc < 6) return fail("usage: vxicon RESFILE ID OUTDIR NAME SIZE[=PICTURE]...");
     std::ifstream in(argv[1], std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     if (!in && !in.eof()) return fail(std::string("cannot read ") + argv[1]);
@@ -109,13 +160,23 @@ int main(int argc, char** argv) {
     if (!data) return fail(std::string(argv[1]) + " has no icon " + argv[2]);
     auto icon = vx::res::parseIcon(*data);
     if (!icon) return fail(icon.error());
-    for (int i = 4; i < argc; ++i) {
-        int size = std::atoi(argv[i]);
-        if (size < 8 || size > 1024) return fail(std::string("bad size ") + argv[i]);
+    for (int i = 5; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::size_t eq = arg.find('=');
+        int size = std::atoi(arg.substr(0, eq).c_str());
+        if (size < 8 || size > 1024) return fail("bad size " + arg);
+        IconImage picture = *icon;
+        if (eq != std::string::npos) {
+            std::string path = arg.substr(eq + 1);
+            auto drawn = vx::rc::parseIconPicture(readText(path.c_str()), path, vx::res::IconKind::icon);
+            if (!drawn) return fail(drawn.error().format());
+            picture = *drawn;
+        }
         std::filesystem::path dir = std::filesystem::path(argv[3]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (!writePng(dir / "vexolan.png", scaled(*icon, size), size)) return fail("cannot write " + (dir / "vexolan.png").string());
+        std::filesystem::path png = dir / (std::string(argv[4]) + ".png");
+        if (!writePng(png, scaled(picture, size), size)) return fail("cannot write " + png.string());
     }
     return 0;
 }
