@@ -84,7 +84,9 @@ Result<std::vector<std::uint8_t>> buildIcon(const IconImage& image) {
 
     const std::size_t bitsSize = iconRowBytes(image.width) * image.height * 2;
     ByteWriter out;
-    out.append(image.kind == IconKind::icon ? kIconType : kPointerType);
+    const std::uint8_t* type = image.kind == IconKind::icon ? kIconType : kPointerType;
+    out.u8(type[0]);
+    out.u8(type[1]);
     out.u32(static_cast<std::uint32_t>(kIconBitsOffset + bitsSize));
     out.i16(static_cast<std::int16_t>(image.hotspotX));
     out.i16(static_cast<std::int16_t>(image.hotspotY));

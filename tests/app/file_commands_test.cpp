@@ -178,17 +178,23 @@ TEST_F(FileCommandTest, CommandsAndWhatTheyLeave) {
         ASSERT_EQ(o.screens.size(), k.turns.size()) << k.what;
         for (std::size_t i = 0; i < k.turns.size(); ++i) {
             const std::string& message = k.turns[i].message;
-            if (!message.empty()) EXPECT_TRUE(shows(o.screens[i], message)) << k.what << "\n" << o.screens[i];
+            if (!message.empty()) {
+                EXPECT_TRUE(shows(o.screens[i], message)) << k.what << "\n" << o.screens[i];
+            }
             for (const char* box :
-                 {"not opened", "not saved", "Needs", "Help not", "Really", "Open File", "Save File", "Shows and sets"})
-                if (message.find(box) == std::string::npos)
+                 {"not opened", "not saved", "Needs", "Help not", "Really", "Open File", "Save File", "Shows and sets"}) {
+                if (message.find(box) == std::string::npos) {
                     EXPECT_FALSE(shows(o.screens[i], box)) << k.what << ": " << box << "\n" << o.screens[i];
+                }
+            }
             EXPECT_TRUE(shows(o.screens[i], "SV_SWAPBUTTON")) << k.what;
         }
         EXPECT_EQ(o.title, k.title) << k.what;
         EXPECT_EQ(o.saveEnabled, k.saveEnabled) << k.what;
         EXPECT_EQ(o.fileName, k.fileName) << k.what;
-        if (k.repaint >= 0) EXPECT_EQ(o.repaintedInLastTurn, k.repaint == 1) << k.what;
+        if (k.repaint >= 0) {
+            EXPECT_EQ(o.repaintedInLastTurn, k.repaint == 1) << k.what;
+        }
     }
 }
 

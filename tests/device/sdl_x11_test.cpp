@@ -36,7 +36,9 @@ TEST_F(SdlX11Test, OpensAtTheLargestScaleTheDisplayHoldsAndShowsTheScreen) {
     SDL_Rect usable;
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
     const int scale = chooseScale({640, 480}, {usable.w, usable.h});
-    if (usable.w == 1024 && usable.h == 768) EXPECT_EQ(scale, 1);
+    if (usable.w == 1024 && usable.h == 768) {
+        EXPECT_EQ(scale, 1);
+    }
     EXPECT_EQ(presenter->scale(), scale);
     int w, h;
     SDL_GetWindowSize(presenter->window(), &w, &h);

@@ -107,6 +107,7 @@ std::string format(const Event& e) {
         case Type::CloseRequest: return "close";
         case Type::FocusLost: return "focuslost";
         case Type::Hangup: return "hangup";
+        case Type::Finished: return "finished";
         case Type::None: return "none";
     }
     return "none";
@@ -179,6 +180,7 @@ std::optional<Event> parse(const std::string& line) {
     }
     if (word == "close") ev.type = Type::CloseRequest;
     else if (word == "focuslost") ev.type = Type::FocusLost;
+    else if (word == "finished") ev.type = Type::Finished;
     else if (word == "none") ev.type = Type::None;
     else return std::nullopt;
     return e;
