@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -53,11 +54,21 @@ DOSFILE* dos_fopen(PCSZ pszDosPath, PCSZ pszMode) {
     Mode mode = modeOf(pszMode);
     std::string root, hostPath;
     bool listed = false;
-    if (pszDosPath == nullptr || mode == Mode::Invalid || !locateFile(pszDosPath, root, hostPath, listed))
+    if (pszDosPath == nullptr || mode == Mode::Invalid) {
+        errno = EINVAL;
         return nullptr;
+    }
+    if (!locateFile(pszDosPath, root, hostPath, listed)) {
+        errno = ENOENT;
+        return nullptr;
+    }
     auto file = std::make_unique<DOSFILE>();
     if (mode != Mode::Write) {
-        if (listed) file->reader = vx::TextReader::open(root, hostPath, mode == Mode::ReadBinary);
+        if (!listed) {
+            errno = ENOENT;
+            return nullptr;
+        }
+        file->reader = vx::TextReader::open(root, hostPath, mode == Mode::ReadBinary);
         if (!file->reader) return nullptr;
     } else {
         file->writer = vx::TextWriter::open(root, hostPath, listed);

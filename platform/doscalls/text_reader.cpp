@@ -18,13 +18,22 @@ constexpr int kCtrlZ = 0x1A;
 
 std::unique_ptr<TextReader> TextReader::open(const std::string& root, const std::string& path, bool binary) {
     std::optional<std::string> rel = relativeToRoot(path, root);
-    if (!rel) return nullptr;
+    if (!rel) {
+        errno = ENOENT;
+        return nullptr;
+    }
     UniqueFd rootFd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!rootFd.valid()) return nullptr;
     // Non-blocking, so that a pipe on the host cannot hang the program before it is refused.
     UniqueFd fd = openBeneath(rootFd.get(), root, *rel, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0) return nullptr;
+    if (!S_ISREG(info.st_mode)) {
+        // Closing the file must not take the reason away.
+        fd = UniqueFd();
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<TextReader>(std::move(fd), binary);
 }

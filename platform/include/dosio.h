@@ -13,7 +13,7 @@ extern "C" {
 typedef struct _DOSFILE DOSFILE;
 
 /* Mode "r" reads, "w" writes (a "t" may follow); "rb" reads every byte as it is, CR and Ctrl-Z
-   included. The path is a DOS path. NULL on failure.
+   included. The path is a DOS path. NULL on failure, with errno the host's reason.
    Writing replaces the file only when dos_fclose succeeds; until then the old one stays. */
 DOSFILE* dos_fopen(PCSZ pszDosPath, PCSZ pszMode);
 

@@ -25,23 +25,27 @@ static VOID PrintHelp(VOID)
            "       vexolan --diff FILE_A FILE_B\n"
            "       vexolan --help | --version\n"
            "\n"
-           "Shows the 48 system values of the window system and saves them to settings files (.VXN).\n"
-           "With FILE it starts with that settings file applied, as File, Open applies it.\n"
+           "Shows the 48 system values of Vexolan's own window system, in a window or a\n"
+           "terminal, and saves them to settings files (.VXN). With FILE it starts with that\n"
+           "settings file applied, as File, Open applies it.\n"
            "\n"
            "  --check FILE    list the lines of FILE that would not take effect on a device:\n"
-           "                  sdl (pixels, the default) or tty (cells); exit 0 when there is no\n"
-           "                  problem, 1 otherwise. Nothing is applied.\n"
-           "  --diff A B      list the values in which two settings files differ; exit 0 when they\n"
-           "                  are equal, 1 when they differ.\n"
+           "                  sdl (pixels, the default) or tty (cells); exit 0 when there is\n"
+           "                  no problem, 1 otherwise. Nothing is applied.\n"
+           "  --diff A B      list the values in which two settings files differ; exit 0\n"
+           "                  when they are equal, 1 when they differ.\n"
            "  --help          this text\n"
            "  --version       the version\n"
            "\n"
-           "Settings: PM_DISPLAY (sdl, tty or headless), PM_SCREEN (WIDTHxHEIGHT, 640x480), PM_FONT\n"
-           "(a font file or family), PM_DRIVES (C=/folder;A=/folder, C: the start folder by default).\n"
-           "A file outside every drive gets the first free drive letter from C: on (D: by default).\n"
-           "Exit codes: 0 done; 1 no display, problems found or files that differ; 2 a bad option,\n"
-           "PM_ setting or file.\n"
-           "See vexolan(1).\n");
+           "Settings: PM_DISPLAY (sdl, tty, headless or headless-cells), PM_SCREEN\n"
+           "(WIDTHxHEIGHT, 640x480), PM_FONT (a font file or family), PM_DRIVES\n"
+           "(C=/folder;A=/folder, C: the start folder by default), PM_SCREENSHOT (a file\n"
+           "that gets the screen after every frame). A file outside every drive gets the\n"
+           "first free drive letter from C: on (D: by default); DOS names are 8.3.\n"
+           "Exit codes: 0 done; 1 no display, problems found or files that differ; 2 a bad\n"
+           "option, PM_ setting or file.\n"
+           "Documentation: man vexolan, and README.md under share/doc/vexolan where it is\n"
+           "installed.\n");
 }
 
 /* An argument as a refusal echoes it, in quotes. */
@@ -58,8 +62,10 @@ static SHORT MapFile(PCSZ pszHost, PSZ pszDos)
     USHORT cb = 80;
     USHORT rc = VxQueryDosPath(pszHost, (PBYTE)pszDos, &cb);
 
-    if (rc == NO_ERROR)
+    if (rc == NO_ERROR) {
+        NoteHostName(pszDos, pszHost);
         return 0;
+    }
     fputs("vexolan: ", stderr);
     PrintQuoted(pszHost);
     if (rc == ERROR_BUFFER_OVERFLOW)

@@ -187,7 +187,7 @@ SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice)
     SHORT cProblems = 0;
 
     if (ReadValueFile(pszPath, &vf)) {
-        ShowNotOpened(pszPath);
+        ShowNotOpened(pszPath, vf.iError);
         return 2;
     }
     PrintDosPath(stdout, pszPath);

@@ -31,11 +31,11 @@ SHORT DiffValueFiles(PCSZ pszPathA, PCSZ pszPathB)
     SHORT sRow, cDiffer = 0;
 
     if (ReadValueFile(pszPathA, &vfA)) {
-        ShowNotOpened(pszPathA);
+        ShowNotOpened(pszPathA, vfA.iError);
         return 2;
     }
     if (ReadValueFile(pszPathB, &vfB)) {
-        ShowNotOpened(pszPathB);
+        ShowNotOpened(pszPathB, vfB.iError);
         return 2;
     }
     NoteTooLong(pszPathA, &vfA);

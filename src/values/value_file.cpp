@@ -1,4 +1,5 @@
 /* Reads a settings file read by read, as LoadValues does, and notes where each read began. */
+#include <errno.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -32,8 +33,10 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
 
     memset(pvf, 0, sizeof *pvf);
     pFile = dos_fopen(pszPath, "r");
-    if (pFile == NULL)
+    if (pFile == NULL) {
+        pvf->iError = errno;
         return 1;
+    }
 
     while (pvf->cRead < VALUE_COUNT && (cch = ReadChunk(pFile, szLine)) > 0) {
         cchRead += cch;
@@ -65,9 +68,40 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf)
     return 0;
 }
 
-VOID ShowNotOpened(PCSZ pszPath)
+/* The files named on the command line: at most the two of --diff. */
+static struct {
+    CHAR szPath[80];
+    PCSZ pszHost;
+} aNamed[2];
+
+VOID NoteHostName(PCSZ pszPath, PCSZ pszHost)
 {
+    int i;
+
+    for (i = 0; i < 2; i++)
+        if (aNamed[i].pszHost == NULL || strcmp(aNamed[i].szPath, pszPath) == 0)
+            break;
+    if (i == 2 || strlen(pszPath) >= sizeof aNamed[i].szPath)
+        return;
+    strcpy(aNamed[i].szPath, pszPath);
+    aNamed[i].pszHost = pszHost;
+}
+
+VOID ShowNotOpened(PCSZ pszPath, int iError)
+{
+    int i;
+
     fputs("vexolan: ", stderr);
-    PrintDosPath(stderr, pszPath);
-    fputs(" cannot be opened\n", stderr);
+    for (i = 0; i < 2; i++)
+        if (aNamed[i].pszHost != NULL && strcmp(aNamed[i].szPath, pszPath) == 0) {
+            fputc('\'', stderr);
+            PrintOutsideText(stderr, aNamed[i].pszHost);
+            fputs("' (", stderr);
+            PrintDosPath(stderr, pszPath);
+            fputs(")", stderr);
+            break;
+        }
+    if (i == 2)
+        PrintDosPath(stderr, pszPath);
+    fprintf(stderr, " cannot be opened: %s\n", strerror(iError));
 }

@@ -27,6 +27,7 @@ typedef struct _VALUEFILE {
     LONG lFirstUnread; /* the first and last line LoadValues never reaches; 0 when none */
     LONG lLastUnread;
     LONG lTooLong;     /* the line in which reading stopped at FILE_LIMIT; 0 when it did not */
+    int iError;        /* errno when the file could not be opened */
 } VALUEFILE;
 
 /* 0 when the DOS file could be opened, 1 when it cannot. */
@@ -36,8 +37,12 @@ SHORT ReadValueFile(PCSZ pszPath, VALUEFILE *pvf);
    included; 0 at the end of the file. */
 SHORT ReadChunk(DOSFILE *pFile, PCH pchChunk);
 
-/* The refusal of a file that cannot be opened, one line on standard error. */
-VOID ShowNotOpened(PCSZ pszPath);
+/* The name a DOS path was given on the command line, for the refusals to show. */
+VOID NoteHostName(PCSZ pszPath, PCSZ pszHost);
+
+/* The refusal of a file that cannot be opened, one line on standard error: the name it was
+   given, its DOS path and the host's reason. */
+VOID ShowNotOpened(PCSZ pszPath, int iError);
 
 /* The --check and --diff reports on standard output; the result is the exit code. */
 SHORT CheckValueFile(PCSZ pszPath, USHORT usDevice, PCSZ pszDevice);

@@ -210,10 +210,30 @@ TEST_F(ValueFileTest, DiffListsTheValuesThatDifferAsLoadingReadsThem) {
     }
     testing::internal::CaptureStderr();
     EXPECT_EQ(DiffValueFiles("C:\\CELLS.VXN", "C:\\NONE.VXN"), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: C:\\NONE.VXN cannot be opened\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: C:\\NONE.VXN cannot be opened: No such file or directory\n");
     testing::internal::CaptureStderr();
     EXPECT_EQ(CheckValueFile("C:\\NONE.VXN", VXDEV_CELLS, "tty"), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: C:\\NONE.VXN cannot be opened\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: C:\\NONE.VXN cannot be opened: No such file or directory\n");
+}
+
+// A file named on the command line is refused by that name, its DOS path and the host's reason.
+TEST_F(ValueFileTest, AFileThatCannotBeOpenedIsNamedAsGivenWithTheReason) {
+    std::filesystem::create_directory(root / "dir.vxn");
+    struct Case {
+        const char* dos;
+        std::string host;
+        const char* reason;
+    } cases[] = {
+        {"D:\\NONE.VXN", (root / "none.vxn").string(), "No such file or directory"},
+        {"D:\\DIR.VXN", (root / "dir.vxn").string(), "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        NoteHostName(c.dos, c.host.c_str());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(CheckValueFile(c.dos, VXDEV_CELLS, "tty"), 2);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "vexolan: '" + c.host + "' (" + c.dos + ") cannot be opened: " + c.reason + "\n");
+    }
 }
 
 std::string outsideText(const char* text) {
@@ -274,7 +294,7 @@ TEST_F(ValueFileTest, CheckShowsAFileAndItsNameEscaped) {
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(DiffValueFiles("D:\\\x90T\x90.VXN", "D:\\\x1b[2J.VXN"), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: D:\\\\\\x1b[2J.VXN cannot be opened\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "vexolan: D:\\\\\\x1b[2J.VXN cannot be opened: No such file or directory\n");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ run --help
 [ "$RC" = 0 ] && [ -z "$ERR" ] || fail "--help: exit $RC, stderr '$ERR'"
 echo "$OUT" | grep -q '^Usage: vexolan \[FILE\]' || fail "--help: $OUT"
 echo "$OUT" | grep -q -- '--check FILE' || fail "--help does not name --check"
+long=$(echo "$OUT" | awk 'length($0) > 80')
+[ -z "$long" ] || fail "--help has lines over 80 columns: $long"
+echo "$OUT" | grep -q 'man vexolan' || fail "--help does not say where the documentation is"
 run --version
 [ "$RC" = 0 ] && [ "$OUT" = "vexolan 1.0" ] && [ -z "$ERR" ] || fail "--version: exit $RC, '$OUT'"
 
@@ -110,7 +113,8 @@ run --diff "$DATA/CELLS.VXN" "$WORK/big.vxn"
 [ "$RC" = 1 ] && echo "$ERR" | grep -qx 'vexolan: C:\\BIG.VXN: line 1: the file goes on past 1024 characters, the rest is not read' ||
     fail "--diff with a 1 GB file: exit $RC: $ERR"
 run --check "$WORK/none.vxn"
-[ "$RC" = 2 ] && echo "$ERR" | grep -qF 'C:\NONE.VXN cannot be opened' || fail "--check of a missing file: $RC $ERR"
+[ "$RC" = 2 ] && [ "$ERR" = "vexolan: '$WORK/none.vxn' (C:\\NONE.VXN) cannot be opened: No such file or directory" ] ||
+    fail "--check of a missing file: $RC $ERR"
 
 # --diff: 0 when equal, 1 with the differing values, 2 on a file it cannot read.
 run --diff "$DATA/CELLS.VXN" "$DATA/SAME.VXN"

@@ -19,7 +19,7 @@ public:
         // A test may look at the screen and script more input each time the queue runs dry.
         if (script_.empty() && onIdle) onIdle(*this);
         if (script_.empty()) {
-            if (!endNote.empty()) std::fprintf(stderr, "%s\n", endNote.c_str());
+            if (!endNote.empty()) std::fprintf(stderr, "vexolan: %s\n", endNote.c_str());
             endNote.clear();
             return false;
         }

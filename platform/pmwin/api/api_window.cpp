@@ -27,7 +27,7 @@ extern "C" {
 HAB WinInitialize(USHORT) {
     std::string error;
     if (!Desktop::open({}, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "vexolan: %s\n", error.c_str());
         return 0;
     }
     return 1;
