@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include <SDL_syswm.h>
 #include <SDL_video.h>
 #include <X11/Xlib.h>
 
@@ -19,13 +20,7 @@ using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
 // A client that keeps provoking refusals must not fill the user's terminal.
 constexpr int kRefusalsReported = 3;
 
-int endOnLostDisplay(Display*) {
-    static constexpr std::string_view message = "vexolan: the X display was lost; ending\n";
-    // Only async-signal-safe calls: Xlib may be deep inside a request when it calls us.
-    ssize_t written = ::write(STDERR_FILENO, message.data(), message.size());
-    (void)written;
-    ::_exit(1);
-}
+int endOnLostX(Display*) { endOnLostDisplay("vexolan: the X display was lost; ending\n"); }
 
 int reportRefusedRequest(Display*, XErrorEvent* e) {
     // Xlib's handlers take no context: the count is the process's, as the connection is.
@@ -46,13 +41,36 @@ int reportRefusedRequest(Display*, XErrorEvent* e) {
 
 }  // namespace
 
+void endOnLostDisplay(const char* line) {
+    // Only async-signal-safe calls: Xlib may be deep inside a request when it calls us.
+    const std::string_view text = line;
+    ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+    (void)written;
+    ::_exit(1);
+}
+
+WaylandConnectionWatch::WaylandConnectionWatch(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return;
+    // SDL has loaded libwayland-client itself; NOLOAD finds that copy.
+    void* client = ::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (client == nullptr) return;
+    getError_ = reinterpret_cast<int (*)(void*)>(::dlsym(client, "wl_display_get_error"));
+    display_ = info.info.wl.display;
+    // Balances the NOLOAD open; SDL's own reference keeps the library in place.
+    ::dlclose(client);
+}
+
+bool WaylandConnectionWatch::lost() const { return getError_ && display_ && getError_(display_) != 0; }
+
 void installDisplayErrorHandlers() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::string_view(driver) != "x11") return;
     // SDL has loaded libX11 itself; NOLOAD finds that copy and loads nothing new.
     void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (x11 == nullptr) return;
-    if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(endOnLostDisplay);
+    if (auto set = reinterpret_cast<SetIoErrorHandler>(::dlsym(x11, "XSetIOErrorHandler"))) set(endOnLostX);
     // In place of SDL's own, which only puts back display modes this device never changes
     // before it hands over to Xlib's exit().
     if (auto set = reinterpret_cast<SetErrorHandler>(::dlsym(x11, "XSetErrorHandler"))) set(reportRefusedRequest);

@@ -7,6 +7,7 @@
 #include "device_settings.h"
 #include "sdl_display_loss.h"
 #include "sdl_video_start.h"
+#include "stderr_capture.h"
 
 namespace vx {
 
@@ -17,9 +18,6 @@ std::unique_ptr<SdlPresenter> SdlPresenter::open(const SdlOptions& options, std:
 }
 
 bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
-    // Without this SDL probes OpenGL to decide how to back the window surface, loading a
-    // software rasteriser that costs more than everything else together.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A desktop utility: the compositor stays in charge, and the screen saver may run.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -28,8 +26,14 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Vexolan");
     if (options.videoDriver) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver);
 
-    video_ = startSdlVideo(error);
+    std::string said;
+    video_ = startSdlVideo(said, error);
     if (!video_) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // On X11 SDL would otherwise probe OpenGL to decide how to back the window surface,
+    // loading a software rasteriser that costs more than everything else together. Other
+    // drivers (Wayland) have no window surface of their own and need that backing.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     installDisplayErrorHandlers();
     endRequests_.emplace();
     Size screen = options.screen;
@@ -48,14 +52,36 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
         if (scale <= 0) scale = chooseScale(screen, {usable.w, usable.h});
     }
     layout_ = SdlLayout(screen, scale);
-    const Size size = layout_.windowSize();
-    window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, 0));
-    if (!window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
-    }
+    if (!openWindow(driver, said, error)) return false;
+    waylandWatch_ = WaylandConnectionWatch(window_.get());
     updateRects_.reserve(64);
     return true;
+}
+
+bool SdlPresenter::openWindow(std::string_view driver, std::string said, std::string& error) {
+    const Size size = layout_.windowSize();
+    // What the display libraries said while SDL started and say while the window opens is
+    // theirs to tell when it opens; when it does not, the one line says why.
+    StderrCapture capture;
+    window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, 0));
+    std::string why;
+    if (!window_) {
+        why = SDL_GetError();
+    } else if (SDL_GetWindowSurface(window_.get()) == nullptr) {
+        // A window that nothing can be drawn into would stay empty without a word.
+        error = "cannot open a window: the video driver gives it no surface to draw in (" + std::string(driver) + ")";
+        if (const std::string sdlError = SDL_GetError(); !sdlError.empty()) error += ": " + sdlError;
+        window_.reset();
+        return false;
+    }
+    said += capture.release();
+    if (window_) {
+        StderrCapture::passOn(said);
+        return true;
+    }
+    if (why.empty()) why = firstComplaint(said);
+    error = "cannot open a window: " + why;
+    return false;
 }
 
 SDL_Surface* SdlPresenter::windowSurface(bool& resized) {
@@ -167,7 +193,9 @@ bool SdlPresenter::nextEvent(InputEvent& event, int timeoutMs) {
             left = spent >= Uint64(timeoutMs) ? 0 : timeoutMs - int(spent);
         }
         SDL_Event e;
-        if (!waitEvent(e, left)) return false;
+        const bool got = waitEvent(e, left);
+        if (waylandWatch_.lost()) endOnLostDisplay("vexolan: the Wayland display was lost; ending\n");
+        if (!got) return false;
         bool mapped = e.type == SDL_WINDOWEVENT ? windowEvent(e.window, event) : input_.translate(e, layout_, event);
         if (mapped) return true;
     }

@@ -14,6 +14,7 @@
 #include "presenter.h"
 #include "raster_surface.h"
 #include "sdl_blit.h"
+#include "sdl_display_loss.h"
 #include "sdl_end_requests.h"
 #include "sdl_input.h"
 #include "sdl_layout.h"
@@ -54,6 +55,7 @@ public:
 
 private:
     bool start(const SdlOptions& options, std::string& error);
+    bool openWindow(std::string_view driver, std::string said, std::string& error);
     // The window surface, made afresh by SDL after a resize; re-places the screen when its
     // size changed and reports that through `resized`.
     SDL_Surface* windowSurface(bool& resized);
@@ -67,6 +69,7 @@ private:
     SdlSubsystem video_;
     std::optional<SdlEndRequests> endRequests_;
     SdlWindowPtr window_;
+    WaylandConnectionWatch waylandWatch_;
     SdlLayout layout_;
     SdlBlitter blitter_;
     SdlInput input_;

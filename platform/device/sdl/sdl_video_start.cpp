@@ -63,7 +63,7 @@ std::string firstComplaint(const std::string& written) {
     return line;
 }
 
-SdlSubsystem startSdlVideo(std::string& error) {
+SdlSubsystem startSdlVideo(std::string& said, std::string& error) {
     for (size_t attempt = 0;; ++attempt) {
         StderrCapture capture;
         SdlSubsystem video;
@@ -73,11 +73,7 @@ SdlSubsystem startSdlVideo(std::string& error) {
         }
         const std::string written = capture.release();
         if (video && !settledForNoDisplay()) {
-            // What a driver that did start had to say is the user's to read.
-            if (!written.empty()) {
-                ssize_t n = ::write(STDERR_FILENO, written.data(), written.size());
-                (void)n;
-            }
+            said = written;
             return video;
         }
         const bool explicitDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;

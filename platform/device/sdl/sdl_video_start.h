@@ -10,7 +10,9 @@
 
 namespace vx {
 
-SdlSubsystem startSdlVideo(std::string& error);
+// `said` gets what the display libraries wrote while the subsystem started, for the caller to
+// pass on once it knows the window opens (StderrCapture::passOn), or to drop for its own line.
+SdlSubsystem startSdlVideo(std::string& said, std::string& error);
 
 // The first line of what the display libraries wrote, with control bytes dropped and cut to
 // a length that fits one line of a message; empty when they wrote nothing.

@@ -28,4 +28,12 @@ std::string StderrCapture::release() {
     return text;
 }
 
+void StderrCapture::passOn(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(STDERR_FILENO, text.data() + at, text.size() - at);
+        if (n <= 0) return;
+        at += size_t(n);
+    }
+}
+
 }  // namespace vx

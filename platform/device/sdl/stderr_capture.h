@@ -18,6 +18,9 @@ public:
     // stderr as it was, and the text written since; empty when capturing could not start.
     std::string release();
 
+    // Writes text released earlier to stderr after all, for when it was not the cause of a failure.
+    static void passOn(const std::string& text);
+
 private:
     UniqueFd saved_;
     UniqueFd reader_;
