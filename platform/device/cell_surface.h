@@ -31,8 +31,9 @@ public:
     void move(const Rect& src, int dx, int dy) override;
     std::unique_ptr<Surface> copy(const Rect& r) const override;
     void paste(const Surface& from, Point at, const Rect& clip) override;
-    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg) override;
-    void underlineCell(Point at) override;
+    // A character over a background in one cell, and the underline of the character in a cell.
+    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg);
+    void underlineCell(Point at);
 
     const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
     // Writes a character in the given colour over the cell's background. Runs of text

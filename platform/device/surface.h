@@ -34,11 +34,6 @@ public:
     virtual std::unique_ptr<Surface> copy(const Rect& r) const = 0;
     // Puts `from`, a surface of the same kind, with its top left at `at`, touching only `clip`.
     virtual void paste(const Surface& from, Point at, const Rect& clip) = 0;
-    // A character over a background in one cell, and the underline of the character in a cell.
-    // Only a grid of cells has characters of its own; other surfaces ignore both.
-    virtual void putCell(Point, char32_t /*ch*/, Rgb /*fg*/, Rgb /*bg*/) {}
-    virtual void underlineCell(Point) {}
-
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }
 
