@@ -53,6 +53,15 @@ public:
     // The damage that the moves do not account for: what was drawn, carried along by the
     // moves made after it. Meaningful while moves() is not empty.
     const Region& drawnAfterMoves() const { return drawn_; }
+    // The changes of another surface that this one shows (see lend()), taken over as its own.
+    void adoptChanges(std::span<const Rect> damage, std::span<const SurfaceMove> moves, bool movesLost,
+                      std::span<const Rect> drawn) {
+        clearDamage();
+        damage_.assignDisjoint(damage);
+        for (const SurfaceMove& m : moves) recordMove(m.source, m.dx, m.dy);
+        movesOverflowed_ = movesLost;
+        drawn_.assignDisjoint(drawn);
+    }
     void clearDamage() {
         damage_.clear();
         drawn_.clear();
