@@ -69,4 +69,13 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+unsigned char cp850Upper(unsigned char c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+    // Latin-1's small letters lie 0x20 above their capitals, but for the division sign.
+    const char32_t u = cp850ToUnicode(c);
+    if (u < 0xE0 || u > 0xFE || u == 0xF7) return c;
+    const int mapped = unicodeToCp850(u - 0x20);
+    return mapped < 0 ? c : static_cast<unsigned char>(mapped);
+}
+
 }  // namespace vx

@@ -57,6 +57,13 @@ bool Region::cutAt(std::size_t i, const Rect& cut) {
     return true;
 }
 
+void Region::assignDisjoint(std::span<const Rect> rects) {
+    size_ = 0;
+    reserve(rects.size());
+    std::copy(rects.begin(), rects.end(), data());
+    size_ = rects.size();
+}
+
 void Region::assign(const Region& other) {
     size_ = 0;
     reserve(other.size_);

@@ -36,6 +36,8 @@ public:
 
     // Keeps the storage, so that a region that is refilled often stops allocating.
     void clear() { size_ = 0; }
+    // The region made of `rects`, which are disjoint already: those of another region.
+    void assignDisjoint(std::span<const Rect> rects);
     void add(const Rect& r);  // union
     void add(const Region& r);
     void subtract(const Rect& r);

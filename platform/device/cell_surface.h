@@ -31,10 +31,20 @@ public:
     void move(const Rect& src, int dx, int dy) override;
     std::unique_ptr<Surface> copy(const Rect& r) const override;
     void paste(const Surface& from, Point at, const Rect& clip) override;
-    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg) override;
-    void underlineCell(Point at) override;
+    // A character over a background in one cell, and the underline of the character in a cell.
+    void putCell(Point at, char32_t ch, Rgb fg, Rgb bg);
+    void underlineCell(Point at);
 
-    const Cell& at(int x, int y) const { return cells_[std::size_t(y) * size_.w + x]; }
+    const Cell& at(int x, int y) const {
+        const std::size_t i = std::size_t(y) * size_.w + x;
+        return lent_ ? lent_[i] : cells_[i];
+    }
+    // Shows `cells` (rows of `size.w`), kept elsewhere, in place of its own: a module's view of
+    // the program's screen, read by a present and never drawn into.
+    void lend(const Cell* cells, Size size) {
+        lent_ = cells;
+        size_ = size;
+    }
     // Writes a character in the given colour over the cell's background. Runs of text
     // record their damage once, through damage(), rather than cell by cell.
     void put(int x, int y, char32_t ch, Rgb fg, bool underline = false);
@@ -43,6 +53,7 @@ public:
 
 private:
     std::vector<Cell> cells_;
+    const Cell* lent_ = nullptr;
     Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "module_interface.h"
 #include "presenter.h"
 #include "surface.h"
 
@@ -20,8 +21,10 @@ struct Device {
     std::string name;
     std::unique_ptr<Surface> surface;
     std::unique_ptr<Presenter> presenter;
-    // Raster devices: the system font's maker. Null on cells, which have their own font.
+    // Raster devices: the system font's maker, in this process (tests) or in the graphical
+    // module, which makes it through its table. Both null on cells, which have their own font.
     SystemFontFactory systemFont = nullptr;
+    const vx_graphics_table* fonts = nullptr;
 };
 
 struct DeviceResult {

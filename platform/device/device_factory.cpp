@@ -18,12 +18,6 @@ namespace {
 
 bool onTerminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-std::unique_ptr<Device> openWindow(const LoadedGraphics& graphics, std::string& error) {
-    std::unique_ptr<Device> device = graphics.module->openWindow(error);
-    if (device) device->module = graphics.library;
-    return device;
-}
-
 // Raster screens draw text with the module's font even when nothing is shown.
 std::unique_ptr<Device> openHeadless(bool cells, const LoadedGraphics& graphics) {
     auto d = std::make_unique<Device>();
@@ -33,7 +27,7 @@ std::unique_ptr<Device> openHeadless(bool cells, const LoadedGraphics& graphics)
     } else {
         d->module = graphics.library;
         d->surface = std::make_unique<RasterSurface>(requestedScreenSize({640, 480}));
-        d->systemFont = graphics.module->systemFont;
+        d->fonts = graphics.module;
     }
     auto presenter = std::make_unique<HeadlessPresenter>();
     // Chosen by hand, it would end at once and without a word.
@@ -58,7 +52,7 @@ DeviceResult openDevice(const std::string& name) {
         std::string why = graphicalDisplayProblem();
         const bool displayAnswers = why.empty();
         if (displayAnswers) graphics = loadGraphicsModule(why);
-        if (graphics.module) result.device = openWindow(graphics, why);
+        if (graphics.module) result.device = openWindowDevice(graphics, why);
         if (!result.device) {
             if (onTerminal())
                 result.device = openTerminalDevice(result.error);
@@ -80,14 +74,21 @@ DeviceResult openDevice(const std::string& name) {
     } else if (name == "sdl") {
         result.error = graphicalDisplayProblem();
         if (result.error.empty()) graphics = loadGraphicsModule(result.error);
-        if (graphics.module) result.device = openWindow(graphics, result.error);
+        if (graphics.module) result.device = openWindowDevice(graphics, result.error);
         if (!result.device) result.error = windowError(result.error);
     } else {
         result.error = "unknown PM_DISPLAY device '" + name + "' (sdl, tty, headless)";
     }
     if (result.device) {
         SessionHooks hooks = sessionHooksFromEnvironment();
-        if (graphics.module) hooks.writePng = graphics.module->writePng;
+        if (const vx_graphics_table* g = graphics.module)
+            hooks.writePng = [g, keep = graphics.library](const RasterSurface& s, const std::string& path,
+                                                          std::string& error) {
+                char why[512] = "";
+                if (g->write_png(s.data(), s.size().w, s.size().h, path.c_str(), why, sizeof why)) return true;
+                error = why;
+                return false;
+            };
         if (hooks.any())
             result.device->presenter =
                 std::make_unique<HookedPresenter>(std::move(result.device->presenter), std::move(hooks));

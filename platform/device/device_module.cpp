@@ -37,18 +37,23 @@ LoadedModule openDeviceModule(const char* what, const char* file, const char* en
                 candidates[1].parent_path().string() + ")";
         return loaded;
     }
+    return openModuleAt(what, found->string(), entry, error);
+}
+
+LoadedModule openModuleAt(const char* what, const std::string& path, const char* entry, std::string& error) {
+    LoadedModule loaded;
     // LAZY, as the loader treats the libraries a program starts with: of the thousands of
     // functions behind a device a session calls few, and binding each on its first call halves
     // the cost of the load. NODELETE: fonts and presenters made by the module may be released
     // after the handle.
-    void* handle = ::dlopen(found->c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* why = ::dlerror();
-        error = std::string("the ") + what + " does not load: " + (why ? why : found->string());
+        error = std::string("the ") + what + " does not load: " + (why ? why : path);
         return loaded;
     }
     loaded.library = std::shared_ptr<void>(handle, [](void* h) { ::dlclose(h); });
-    loaded.path = found->string();
+    loaded.path = path;
     loaded.entry = ::dlsym(handle, entry);
     if (!loaded.entry) {
         error = std::string("the ") + what + " " + loaded.path + " has no entry point " + entry;

@@ -26,7 +26,13 @@ public:
     // touching only pixels inside `clip`.
     void blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch, Rgb colour,
                    const Rect& clip);
-    const std::uint32_t* data() const { return pixels_.get(); }
+    const std::uint32_t* data() const { return lent_ ? lent_ : pixels_.get(); }
+    // Shows `pixels` (rows of `size.w`), kept elsewhere, in place of its own: a module's view of
+    // the program's screen, read by a present and never drawn into.
+    void lend(const std::uint32_t* pixels, Size size) {
+        lent_ = pixels;
+        size_ = size;
+    }
     int pitch() const { return size_.w; }
 
 private:
@@ -36,6 +42,7 @@ private:
     // Not a vector: a screen-sized block comes straight from the kernel already black, where
     // a vector would write every pixel of it once more (see resize).
     std::unique_ptr<std::uint32_t[], FreeRelease> pixels_;
+    const std::uint32_t* lent_ = nullptr;
 };
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 // screen to a file after each update (a PNG of pixels, a text dump of cells), and
 // PM_BENCH_FIRST_FRAME=1 ends the session once the first frame is shown, for start-up
 // measurements. The session's end is reported as an event; the program's loop ends on it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace vx {
 
 class RasterSurface;
 // Writes a raster surface as a PNG; the graphical module has the one the program uses.
-using PngWriter = bool (*)(const RasterSurface& surface, const std::string& path, std::string& error);
+using PngWriter = std::function<bool(const RasterSurface& surface, const std::string& path, std::string& error)>;
 
 struct SessionHooks {
     std::string screenshotPath;  // empty: none

@@ -34,11 +34,6 @@ public:
     virtual std::unique_ptr<Surface> copy(const Rect& r) const = 0;
     // Puts `from`, a surface of the same kind, with its top left at `at`, touching only `clip`.
     virtual void paste(const Surface& from, Point at, const Rect& clip) = 0;
-    // A character over a background in one cell, and the underline of the character in a cell.
-    // Only a grid of cells has characters of its own; other surfaces ignore both.
-    virtual void putCell(Point, char32_t /*ch*/, Rgb /*fg*/, Rgb /*bg*/) {}
-    virtual void underlineCell(Point) {}
-
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.w, size_.h}; }
 
@@ -58,6 +53,15 @@ public:
     // The damage that the moves do not account for: what was drawn, carried along by the
     // moves made after it. Meaningful while moves() is not empty.
     const Region& drawnAfterMoves() const { return drawn_; }
+    // The changes of another surface that this one shows (see lend()), taken over as its own.
+    void adoptChanges(std::span<const Rect> damage, std::span<const SurfaceMove> moves, bool movesLost,
+                      std::span<const Rect> drawn) {
+        clearDamage();
+        damage_.assignDisjoint(damage);
+        for (const SurfaceMove& m : moves) recordMove(m.source, m.dx, m.dy);
+        movesOverflowed_ = movesLost;
+        drawn_.assignDisjoint(drawn);
+    }
     void clearDamage() {
         damage_.clear();
         drawn_.clear();

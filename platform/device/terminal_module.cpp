@@ -1,6 +1,7 @@
 #include "terminal_module.h"
 
 #include "device_module.h"
+#include "module_import.h"
 
 // Test programs link the module's code in; the program itself never does and loads it.
 #pragma weak vx_terminal_module
@@ -8,8 +9,8 @@
 namespace vx {
 
 LoadedTerminal loadTerminalModule(std::string& error) {
-    return loadDeviceModule<TerminalModule>("terminal module", "vexolan-terminal.so", "vx_terminal_module",
-                                            vx_terminal_module, kTerminalModuleVersion, error);
+    return loadDeviceModule<vx_terminal_table>("terminal module", "vexolan-terminal.so", "vx_terminal_module",
+                                               vx_terminal_module, error);
 }
 
 std::unique_ptr<Device> openTerminalDevice(std::string& error) {
@@ -18,9 +19,13 @@ std::unique_ptr<Device> openTerminalDevice(std::string& error) {
         error = "tty: " + error;
         return nullptr;
     }
-    std::unique_ptr<Device> device = terminal.module->openTerminal(error);
-    if (device) device->module = terminal.library;
-    return device;
+    vx_opened_device opened{};
+    char why[512] = "";
+    if (!terminal.module->open_terminal(&opened, why, sizeof why)) {
+        error = why;
+        return nullptr;
+    }
+    return importDevice(opened, terminal.library, "tty");
 }
 
 }  // namespace vx

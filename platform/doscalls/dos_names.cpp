@@ -45,12 +45,6 @@ char32_t decodeUtf8(std::string_view s, size_t& pos, bool& malformed) {
     return cp;
 }
 
-char32_t upperCodePoint(char32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    return c;
-}
-
 // The valid name characters of one part of a host name, upper-cased, at most `max`.
 std::string aliasPart(std::string_view part, size_t max) {
     std::string out;
@@ -60,7 +54,7 @@ std::string aliasPart(std::string_view part, size_t max) {
         char32_t cp = decodeUtf8(part, pos, malformed);
         int c = malformed ? -1 : unicodeToCp850(cp);
         if (c < 0) continue;
-        unsigned char up = dosUpper(static_cast<unsigned char>(c));
+        unsigned char up = cp850Upper(static_cast<unsigned char>(c));
         if (isDosNameChar(up)) out.push_back(static_cast<char>(up));
     }
     return out;
@@ -68,18 +62,9 @@ std::string aliasPart(std::string_view part, size_t max) {
 
 }  // namespace
 
-unsigned char dosUpper(unsigned char c) {
-    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 0x20 : c;
-    char32_t u = cp850ToUnicode(c);
-    char32_t up = upperCodePoint(u);
-    if (up == u) return c;
-    int mapped = unicodeToCp850(up);
-    return mapped < 0 ? c : static_cast<unsigned char>(mapped);
-}
-
 std::string dosUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(dosUpper(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(cp850Upper(static_cast<unsigned char>(c)));
     return out;
 }
 

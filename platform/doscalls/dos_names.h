@@ -7,8 +7,8 @@
 
 namespace vx {
 
-// Upper case the way the kernel compares names: letters with a capital in code page 850.
-unsigned char dosUpper(unsigned char c);
+// Upper case the way the kernel compares names: letters with a capital in code page 850
+// (cp850Upper, one character at a time).
 std::string dosUpper(std::string_view text);
 
 bool isDosNameChar(unsigned char c);

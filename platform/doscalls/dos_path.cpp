@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cp850.h"
 #include "dos_names.h"
 #include "doscalls.h"
 
@@ -10,7 +11,7 @@ namespace vx {
 DosPath parseDosPath(std::string_view text) {
     DosPath path;
     if (text.size() >= 2 && text[1] == ':') {
-        unsigned char letter = dosUpper(static_cast<unsigned char>(text[0]));
+        unsigned char letter = cp850Upper(static_cast<unsigned char>(text[0]));
         path.drive = (letter >= 'A' && letter <= 'Z') ? letter - 'A' + 1 : -1;
         text.remove_prefix(2);
     }

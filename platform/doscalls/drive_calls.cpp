@@ -1,8 +1,10 @@
 // The C interface to drives and current directories.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "doscalls.h"
+#include "drive_map.h"
 #include "kernel_services.h"
 
 extern "C" {
@@ -33,6 +35,18 @@ USHORT DosQCurDir(USHORT usDriveNumber, PBYTE pszPathBuf, PUSHORT pcbPathBuf) {
     }
     std::memcpy(pszPathBuf, path.c_str(), path.size() + 1);
     return NO_ERROR;
+}
+
+USHORT VxCheckDrives(PSZ pszError, USHORT cbError) {
+    const char* drives = std::getenv("PM_DRIVES");
+    const std::string error = vx::driveMapError(drives ? drives : "");
+    if (error.empty()) return NO_ERROR;
+    if (pszError != nullptr && cbError > 0) {
+        size_t n = error.size() < cbError ? error.size() : cbError - 1u;
+        std::memcpy(pszError, error.data(), n);
+        pszError[n] = 0;
+    }
+    return ERROR_INVALID_DRIVE;
 }
 
 }  // extern "C"

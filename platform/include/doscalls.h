@@ -98,6 +98,12 @@ USHORT VxQueryDosPath(PCSZ pszHostPath, PBYTE pszDosPath, PUSHORT pcbDosPath);
    the size it needs. */
 USHORT VxQueryHostText(PCSZ pszDos, PBYTE pszHost, PUSHORT pcbHost);
 
+/* Platform extension: PM_DRIVES checked before anything uses it. NO_ERROR when every entry
+   maps a letter to an existing folder (or the variable is unset); else ERROR_INVALID_DRIVE and
+   one line in pszError (cbError bytes, cut to fit) naming the first bad entry and what is
+   allowed. */
+USHORT VxCheckDrives(PSZ pszError, USHORT cbError);
+
 #ifdef __cplusplus
 }
 #endif

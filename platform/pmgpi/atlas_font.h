@@ -18,6 +18,10 @@ public:
     void draw(Surface& surface, int x, int baseline, const unsigned char* text, int count, Rgb colour,
               const Rect& clip) const override;
 
+    // The glyph of `c` as drawn and its coverage, for the graphical module to hand out.
+    const GlyphBox& glyphOf(unsigned char c) const { return drawnGlyph(c); }
+    const std::uint8_t* coverageOf(const GlyphBox& box) const { return atlas_.coverage(box); }
+
 protected:
     // The glyph as measured and drawn; a font that renders on first use does so here.
     virtual const GlyphBox& drawnGlyph(unsigned char c) const { return atlas_.glyph(c); }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "cp850.h"
+#include "module_font.h"
 #include "system_classes.h"
 
 namespace vx {
@@ -36,8 +37,12 @@ bool Desktop::open(DesktopOptions options, std::string& error) {
     std::unique_ptr<Look> look = lookFor(*options.device->surface);
     if (!options.font) {
         const Size screen = options.device->surface->size();
-        options.font = options.device->systemFont ? options.device->systemFont(screen.h, error)
-                                                   : look->openSystemFont(screen, error);
+        if (options.device->systemFont)
+            options.font = options.device->systemFont(screen.h, error);
+        else if (options.device->fonts)
+            options.font = openModuleFont(*options.device->fonts, options.device->module, screen.h, error);
+        else
+            options.font = look->openSystemFont(screen, error);
         if (!options.font) return false;
     }
     theDesktop() = std::make_unique<Desktop>(std::move(options.device), std::move(options.font), std::move(look),

@@ -1,7 +1,6 @@
 #pragma once
 // The desktop: the one object that holds the whole window system of the process.
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,8 +130,8 @@ public:
     // own loop ends without asking anyone.
     void endSession(int exitStatus);
     bool sessionEnded() const { return sessionEnded_; }
-    // Runs a nested loop until `done` says so (modal dialogs, menus, tracking).
-    void runModal(const std::function<bool()>& done);
+    // A WM_QUIT waits in the queue.
+    bool quitQueued() const;
     ULONG now() const;
     void startTimer(HWND h, USHORT id, int ms);
     void stopTimer(HWND h, USHORT id);
@@ -152,8 +151,6 @@ public:
     void setHostTitle(const std::string& cp850);
     void sysValueChanged(SHORT id);
     void resizeScreen(Size size);
-
-    HWND modalOwnerDisabled = 0;
 
 private:
     void fireTimers();

@@ -6,6 +6,7 @@
 
 #include "control_paint.h"
 #include "frame.h"
+#include "modal_loop.h"
 #include "system_classes.h"
 
 namespace vx {
@@ -238,7 +239,7 @@ USHORT messageBox(Desktop& d, HWND parent, HWND owner, const std::string& text, 
     d.setWindowPos(*f, 0, 0, 0, 0, 0, SWP_SHOW);
     d.activate(frame);
     d.setFocus(m->buttons.front());
-    d.runModal([&] { return !d.find(client) || m->result != 0; });
+    runModalUntil(d, [&] { return !d.find(client) || m->result != 0; });
     USHORT result = d.find(client) ? m->result : USHORT(MBID_ERROR);
     if (ownerWasEnabled && d.find(ownerFrame)) d.enableWindow(ownerFrame, true);
     d.destroyWindow(frame);

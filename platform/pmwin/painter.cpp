@@ -27,15 +27,6 @@ void Painter::dottedFrame(const Rect& r, Rgb c) {
     for (int y = r.y0 + 1; y < r.y1 - 1; ++y) dot(r.x0, y), dot(r.x1 - 1, y);
 }
 
-void Painter::bevel(const Rect& r, bool raised, Rgb light, Rgb dark) {
-    if (r.empty()) return;
-    Rgb tl = raised ? light : dark, br = raised ? dark : light;
-    fill({r.x0, r.y0, r.x1, r.y0 + 1}, tl);
-    fill({r.x0, r.y0, r.x0 + 1, r.y1}, tl);
-    fill({r.x0, r.y1 - 1, r.x1, r.y1}, br);
-    fill({r.x1 - 1, r.y0, r.x1, r.y1}, br);
-}
-
 int Painter::textWidth(std::string_view s, bool mnemonics) const {
     int w = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -80,34 +71,10 @@ int Painter::textInBand(int x, int top, int height, std::string_view s, Rgb colo
     return text(x, baseline, s, colour, mnemonics);
 }
 
-void Painter::icon(const IconPixels& icon, Point at, int side) {
-    const int n = icon.size;
-    if (!n || side <= 0 || !icon.argb || !icon.invert) return;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
-            Rect px{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1};
-            if (icon.invert[i])
-                invert(px);
-            else if (icon.argb[i] >> 24)
-                fill(px, icon.argb[i] & 0xFFFFFF);
-        }
-}
-
-bool Painter::clipped(int sx, int sy) const {
+bool Painter::clipped(Point at) const {
     for (const Rect& c : ps_.clip().rects())
-        if (c.contains(sx, sy)) return false;
+        if (c.contains(at.x, at.y)) return false;
     return true;
-}
-
-void Painter::cell(int x, int y, char32_t ch, Rgb fg, Rgb bg) {
-    Point at{ps_.frame().x0 + x, ps_.frame().y0 + y};
-    if (!clipped(at.x, at.y)) ps_.surface().putCell(at, ch, fg, bg);
-}
-
-void Painter::underlineCell(int x, int y) {
-    Point at{ps_.frame().x0 + x, ps_.frame().y0 + y};
-    if (!clipped(at.x, at.y)) ps_.surface().underlineCell(at);
 }
 
 }  // namespace vx

@@ -26,6 +26,7 @@ public:
     Rect bounds() const { return {0, 0, ps_.frame().width(), ps_.frame().height()}; }
     const FontInfo& font() const { return ps_.font().info(); }
     PresentationSpace& ps() { return ps_; }
+    const Look& look() const { return look_; }
 
     void fill(const Rect& r, Rgb c) { ps_.fill(toScreen(r), c); }
     void invert(const Rect& r);
@@ -33,8 +34,6 @@ public:
     void frame(const Rect& r, Rgb c);
     // An outline of every other pixel, as a focus mark, starting lit at the top left.
     void dottedFrame(const Rect& r, Rgb c);
-    // Raised or sunken edges of a button or field (raster).
-    void bevel(const Rect& r, bool raised, Rgb light, Rgb dark);
     // Text with its baseline at y; '~' marks a mnemonic when `mnemonics` is set. Returns the width.
     int text(int x, int baseline, std::string_view cp850, Rgb colour, bool mnemonics = false);
     int textWidth(std::string_view cp850, bool mnemonics = false) const;
@@ -42,15 +41,13 @@ public:
     std::string_view fitting(std::string_view cp850, int width) const;
     // Text centred vertically in the band [top, top + height).
     int textInBand(int x, int top, int height, std::string_view cp850, Rgb colour, bool mnemonics = false);
-    // The icon scaled into a square of `side` with its top left at `at` (raster).
-    void icon(const IconPixels& icon, Point at, int side);
-    // One character cell, foreground and background, and the underline of one (cells only).
-    void cell(int x, int y, char32_t ch, Rgb fg, Rgb bg);
-    void underlineCell(int x, int y);
+    // Where (x, y) lies on the surface, and whether the clip lets a drawing there through: for
+    // looks that draw on their own kind of surface.
+    Point onSurface(int x, int y) const { return {ps_.frame().x0 + x, ps_.frame().y0 + y}; }
+    bool clipped(Point surface) const;
 
 private:
     Rect toScreen(const Rect& r) const { return r.translated(ps_.frame().x0, ps_.frame().y0); }
-    bool clipped(int sx, int sy) const;
     PresentationSpace& ps_;
     const Look& look_;
 };

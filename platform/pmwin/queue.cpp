@@ -95,23 +95,8 @@ bool Desktop::nextMessage(QMSG& out, bool remove, bool wait) {
     }
 }
 
-void Desktop::runModal(const std::function<bool()>& done) {
-    bool quitSeen = false;
-    QMSG m{}, quit{};
-    while (!done() && !sessionEnded_) {
-        if (!nextMessage(m, true, true)) break;
-        if (m.msg == WM_QUIT) {
-            // Left for the loop that owns the quit, once the modal loop is over.
-            quitSeen = true;
-            quit = m;
-            continue;
-        }
-        send(m.hwnd, m.msg, m.mp1, m.mp2);
-    }
-    if (quitSeen) {
-        bool pending = std::any_of(queue_.begin(), queue_.end(), [](const QMSG& q) { return q.msg == WM_QUIT; });
-        if (!pending) post(0, WM_QUIT, quit.mp1, quit.mp2);
-    }
+bool Desktop::quitQueued() const {
+    return std::any_of(queue_.begin(), queue_.end(), [](const QMSG& q) { return q.msg == WM_QUIT; });
 }
 
 void Desktop::startTimer(HWND h, USHORT id, int ms) {

@@ -80,6 +80,7 @@ public:
     bool opened() const { return opened_; }
     vx::Desktop& desktop() { return *vx::Desktop::get(); }
     vx::HeadlessPresenter& presenter() { return *presenter_; }
+    TestClock& clock() { return *clock_; }  // with Time::Test
     vx::CellSurface& cells() { return static_cast<vx::CellSurface&>(desktop().surface()); }
     vx::RasterSurface& raster() { return static_cast<vx::RasterSurface&>(desktop().surface()); }
 

@@ -1,11 +1,10 @@
 // Platform extensions that answer questions about the window system before it starts.
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "device_settings.h"
 #include "device_values.h"
-#include "drive_map.h"
+#include "doscalls.h"
 #include "graphics_module.h"
 #include "pmwin.h"
 #include "sys_values.h"
@@ -26,20 +25,25 @@ BOOL VxQuerySysValueRange(USHORT usDeviceKind, SHORT iSysValue, PLONG plMin, PLO
     return TRUE;
 }
 
-BOOL VxCheckSettings(PSZ pszError, USHORT cbError) {
-    std::string error = deviceSettingsError();
-    if (error.empty()) {
-        const char* drives = std::getenv("PM_DRIVES");
-        error = driveMapError(drives ? drives : "");
-    }
-    if (error.empty()) error = fontSettingError();
-    if (error.empty()) return TRUE;
+namespace {
+
+BOOL settingRefused(const std::string& error, PSZ pszError, USHORT cbError) {
     if (pszError != nullptr && cbError > 0) {
         size_t n = error.size() < cbError ? error.size() : cbError - 1u;
         std::memcpy(pszError, error.data(), n);
         pszError[n] = 0;
     }
     return FALSE;
+}
+
+}  // namespace
+
+BOOL VxCheckSettings(PSZ pszError, USHORT cbError) {
+    if (std::string error = deviceSettingsError(); !error.empty()) return settingRefused(error, pszError, cbError);
+    // The kernel services read PM_DRIVES; they say what is wrong with it.
+    if (VxCheckDrives(pszError, cbError) != NO_ERROR) return FALSE;
+    if (std::string error = fontSettingError(); !error.empty()) return settingRefused(error, pszError, cbError);
+    return TRUE;
 }
 
 }  // extern "C"

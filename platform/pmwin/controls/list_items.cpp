@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dos_names.h"
+#include "cp850.h"
 
 namespace vx {
 
@@ -14,7 +14,7 @@ constexpr std::size_t kMaxText = 0x7FFF;
 }  // namespace
 
 ListItems::ListItems() {
-    for (int c = 0; c < 256; ++c) fold_[std::size_t(c)] = dosUpper(static_cast<unsigned char>(c));
+    for (int c = 0; c < 256; ++c) fold_[std::size_t(c)] = cp850Upper(static_cast<unsigned char>(c));
 }
 
 int ListItems::compare(std::string_view a, std::string_view b) const {

@@ -1,6 +1,7 @@
 // Running a dialog modally: WinDlgBox, WinDismissDlg.
 #include "dialog.h"
 #include "frame.h"
+#include "modal_loop.h"
 #include "module_resources.h"
 #include "resource_file.h"
 
@@ -20,7 +21,7 @@ USHORT processDialog(Desktop& d, HWND dlg) {
         d.setWindowPos(*w, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ZORDER);
         d.activate(dlg);
     }
-    d.runModal([&] {
+    runModalUntil(d, [&] {
         FrameData* f = frameData(d, dlg);
         return !f || f->dismissed;
     });

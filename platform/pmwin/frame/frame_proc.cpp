@@ -72,7 +72,7 @@ void restoreFrame(Desktop& d, HWND h);
 void drawFrameIcon(Painter& p, const FrameData& fd, Point at, int side) {
     const std::size_t n = std::size_t(fd.iconSize) * fd.iconSize;
     if (fd.iconArgb.size() != n || fd.iconInvert.size() != n) return;
-    p.icon({fd.iconArgb.data(), fd.iconInvert.data(), fd.iconSize}, at, side);
+    p.look().drawScaledIcon(p, {fd.iconArgb.data(), fd.iconInvert.data(), fd.iconSize}, at, side);
 }
 
 MRESULT EXPENTRY frameWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM mp2) {

@@ -1,18 +1,38 @@
 // Moving and sizing a frame, with the mouse or the keyboard.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "frame.h"
+#include "modal_loop.h"
 
 namespace vx {
 
 namespace {
 
-struct Tracking {
+MRESULT EXPENTRY trackerProc(HWND, USHORT, MPARAM, MPARAM) { return 0; }
+
+// The frame follows what reaches the tracker; of the rest only paints and timers go on, so that
+// the screen stays up to date while nothing else moves.
+class Tracking final : public ModalClient {
+public:
+    using Handler = std::function<void(Tracking&, const QMSG&)>;
+    Tracking(HWND tracker, Handler handle) : tracker_(tracker), handle_(std::move(handle)) {}
+    bool finished() override { return done; }
+    ModalVerdict sort(const QMSG& m) override {
+        if (m.hwnd == tracker_) return ModalVerdict::Track;
+        return m.msg == WM_PAINT || m.msg == WM_TIMER ? ModalVerdict::Deliver : ModalVerdict::Swallow;
+    }
+    void track(const QMSG& m) override { handle_(*this, m); }
+    bool givesWayToShutdown() const override { return true; }
+
     bool done = false;
     bool cancelled = false;
-};
 
-MRESULT EXPENTRY trackerProc(HWND, USHORT, MPARAM, MPARAM) { return 0; }
+private:
+    HWND tracker_;
+    Handler handle_;
+};
 
 }  // namespace
 
@@ -53,19 +73,8 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
     HWND tracker = d.createWindow(HWND_DESKTOP, "#tracker", "", 0, 0, 0, 0, 0, 0, HWND_BOTTOM, 0, nullptr);
     d.setCapture(tracker);
     d.setFocus(tracker);
-    Tracking t;
     const int step = d.look().trackStep();
-    QMSG m{};
-    while (!t.done) {
-        if (!d.nextMessage(m, true, true)) break;
-        if (m.hwnd != tracker) {
-            if (m.msg == WM_PAINT || m.msg == WM_TIMER) d.send(m.hwnd, m.msg, m.mp1, m.mp2);
-            if (m.msg == WM_QUIT) {
-                d.post(0, WM_QUIT, m.mp1, m.mp2);
-                break;
-            }
-            continue;
-        }
+    Tracking t(tracker, [&](Tracking& tr, const QMSG& m) {
         switch (m.msg) {
             case WM_MOUSEMOVE: {
                 Point now = d.mousePosition();
@@ -74,18 +83,18 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
                 break;
             }
             case WM_BUTTON1UP:
-                if (!keyboard) t.done = true;
+                if (!keyboard) tr.done = true;
                 break;
             case WM_BUTTON1DOWN:
-                if (keyboard) t.done = true;
+                if (keyboard) tr.done = true;
                 break;
             case WM_CHAR: {
                 USHORT fs = SHORT1FROMMP(m.mp1), vk = SHORT2FROMMP(m.mp2);
                 if (fs & KC_KEYUP) break;
                 if (vk == VK_ESC) {
-                    t.done = t.cancelled = true;
+                    tr.done = tr.cancelled = true;
                 } else if (vk == VK_NEWLINE || vk == VK_ENTER) {
-                    t.done = true;
+                    tr.done = true;
                 } else if (vk == VK_LEFT) {
                     apply(-step, 0);
                 } else if (vk == VK_RIGHT) {
@@ -100,7 +109,8 @@ void trackFrame(Desktop& d, HWND h, bool sizing, bool keyboard, Point start, int
             default:
                 break;
         }
-    }
+    });
+    ModalLoop(d, t).run();
     if (t.cancelled) d.setWindowPos(*f, 0, origX, origY, origCx, origCy, SWP_MOVE | SWP_SIZE);
     if (FrameData* fd = frameData(d, h); fd && !t.cancelled && (x != origX || y != origY || cx != origCx || cy != origCy))
         fd->fillsScreen = false;

@@ -160,6 +160,8 @@ public:
     // Whether the program's icon shows (a minimized frame, the system menu button, the host's
     // task bar); where it does not, a minimized frame shows this mark at the top of `r`.
     virtual bool showsIcons() const = 0;
+    // The program's icon scaled into a square of `side` at `at`, where the look shows icons.
+    virtual void drawScaledIcon(Painter& p, const IconPixels& icon, Point at, int side) const = 0;
     virtual void drawIconMark(Painter& p, const Rect& r) const = 0;
 
     // Measures.

@@ -1,6 +1,7 @@
 // The look on a grid of character cells: box drawing and block characters.
 #include <algorithm>
 
+#include "cell_surface.h"
 #include "device_values.h"
 #include "look.h"
 
@@ -19,6 +20,24 @@ constexpr Rgb kDisabled = 0x808080;
 constexpr Rgb kField = 0x0000AA;
 constexpr Rgb kFieldDisabledText = 0xAAAAAA;
 constexpr Rgb kList = 0x00AAAA;
+
+// A character with its background in one cell, and the underline of one: what only a grid of
+// cells has. The cell look draws on nothing else.
+CellSurface* cellsOf(Painter& p, int x, int y, Point& at) {
+    Surface& s = p.ps().surface();
+    at = p.onSurface(x, y);
+    return s.kind() == Surface::Kind::Cells && !p.clipped(at) ? static_cast<CellSurface*>(&s) : nullptr;
+}
+
+void cell(Painter& p, int x, int y, char32_t ch, Rgb fg, Rgb bg) {
+    Point at;
+    if (CellSurface* cells = cellsOf(p, x, y, at)) cells->putCell(at, ch, fg, bg);
+}
+
+void underlineCell(Painter& p, int x, int y) {
+    Point at;
+    if (CellSurface* cells = cellsOf(p, x, y, at)) cells->underlineCell(at);
+}
 
 int floorDiv(long a, long b) { return int(a / b - ((a % b != 0) && ((a < 0) != (b < 0)))); }
 
@@ -42,17 +61,17 @@ public:
         const char32_t* set = active ? U"╔╗╚╝═║" : U"┌┐└┘─│";
         Rgb fg = active ? kWhite : kText, bg = active ? kActiveTitle : kDialog;
         for (int x = b.x0 + 1; x < b.x1 - 1; ++x) {
-            p.cell(x, b.y0, set[4], fg, bg);
-            p.cell(x, b.y1 - 1, set[4], fg, bg);
+            cell(p, x, b.y0, set[4], fg, bg);
+            cell(p, x, b.y1 - 1, set[4], fg, bg);
         }
         for (int y = b.y0 + 1; y < b.y1 - 1; ++y) {
-            p.cell(b.x0, y, set[5], fg, bg);
-            p.cell(b.x1 - 1, y, set[5], fg, bg);
+            cell(p, b.x0, y, set[5], fg, bg);
+            cell(p, b.x1 - 1, y, set[5], fg, bg);
         }
-        p.cell(b.x0, b.y0, set[0], fg, bg);
-        p.cell(b.x1 - 1, b.y0, set[1], fg, bg);
-        p.cell(b.x0, b.y1 - 1, set[2], fg, bg);
-        p.cell(b.x1 - 1, b.y1 - 1, set[3], fg, bg);
+        cell(p, b.x0, b.y0, set[0], fg, bg);
+        cell(p, b.x1 - 1, b.y0, set[1], fg, bg);
+        cell(p, b.x0, b.y1 - 1, set[2], fg, bg);
+        cell(p, b.x1 - 1, b.y1 - 1, set[3], fg, bg);
     }
 
     void drawTitleBar(Painter& p, std::string_view title, bool active) const override {
@@ -65,9 +84,9 @@ public:
 
     void drawSysMenuButton(Painter& p, bool active, bool) const override {
         Rgb bg = active ? kActiveTitle : kInactiveTitle;
-        p.cell(0, 0, U'[', kWhite, bg);
-        p.cell(1, 0, U'■', kWhite, bg);
-        p.cell(2, 0, U']', kWhite, bg);
+        cell(p, 0, 0, U'[', kWhite, bg);
+        cell(p, 1, 0, U'■', kWhite, bg);
+        cell(p, 2, 0, U']', kWhite, bg);
     }
 
     void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const override {
@@ -75,9 +94,9 @@ public:
         char32_t mark = kind == FrameButton::Minimize ? U'▼' : kind == FrameButton::Maximize ? U'▲' : U'↕';
         p.fill(r, bg);
         int mid = r.x0 + r.width() / 2;
-        p.cell(mid - 1, r.y0, U'[', fg, bg);
-        p.cell(mid, r.y0, mark, fg, bg);
-        p.cell(mid + 1, r.y0, U']', fg, bg);
+        cell(p, mid - 1, r.y0, U'[', fg, bg);
+        cell(p, mid, r.y0, mark, fg, bg);
+        cell(p, mid + 1, r.y0, U']', fg, bg);
     }
 
     void drawScrollBar(Painter& p, const ScrollBarLook& s) const override {
@@ -101,9 +120,9 @@ public:
             }
             for (int j = 0; j < (s.vertical ? b.width() : b.height()); ++j) {
                 if (s.vertical)
-                    p.cell(j, i, ch, cfg, cbg);
+                    cell(p, j, i, ch, cfg, cbg);
                 else
-                    p.cell(i, j, ch, cfg, cbg);
+                    cell(p, i, j, ch, cfg, cbg);
             }
         }
     }
@@ -119,8 +138,8 @@ public:
         int w = p.textWidth(b.text, true);
         int x = std::max(0, (r.width() - w) / 2);
         int y = r.height() / 2;
-        p.cell(0, y, b.isDefault ? U'►' : U'[', fg, bg);
-        p.cell(r.width() - 1, y, b.isDefault ? U'◄' : U']', fg, bg);
+        cell(p, 0, y, b.isDefault ? U'►' : U'[', fg, bg);
+        cell(p, r.width() - 1, y, b.isDefault ? U'◄' : U']', fg, bg);
         p.text(x, y + 1, b.text, fg, true);
     }
 
@@ -134,9 +153,9 @@ public:
             case MessageIcon::Error: ch = U'X'; bg = 0xAA0000; break;
             case MessageIcon::None: return;
         }
-        p.cell(r.x0, r.y0, U' ', fg, bg);
-        p.cell(r.x0 + 1, r.y0, ch, fg, bg);
-        p.cell(r.x0 + 2, r.y0, U' ', fg, bg);
+        cell(p, r.x0, r.y0, U' ', fg, bg);
+        cell(p, r.x0 + 1, r.y0, ch, fg, bg);
+        cell(p, r.x0 + 2, r.y0, U' ', fg, bg);
     }
 
     MenuMetrics menuMetrics(const FontInfo&, int) const override {
@@ -164,40 +183,40 @@ public:
     }
 
     void drawMenuBarSeparator(Painter& p, const Rect& r) const override {
-        for (int y = r.y0; y < r.y1; ++y) p.cell(r.x0 + r.width() / 2, y, U'│', kText, kDialog);
+        for (int y = r.y0; y < r.y1; ++y) cell(p, r.x0 + r.width() / 2, y, U'│', kText, kDialog);
     }
 
     void drawPulldownFrame(Painter& p, const Rect& box) const override {
         p.fill(box, kDialog);
         for (int x = box.x0 + 1; x < box.x1 - 1; ++x) {
-            p.cell(x, box.y0, U'─', kText, kDialog);
-            p.cell(x, box.y1 - 1, U'─', kText, kDialog);
+            cell(p, x, box.y0, U'─', kText, kDialog);
+            cell(p, x, box.y1 - 1, U'─', kText, kDialog);
         }
         for (int y = box.y0 + 1; y < box.y1 - 1; ++y) {
-            p.cell(box.x0, y, U'│', kText, kDialog);
-            p.cell(box.x1 - 1, y, U'│', kText, kDialog);
+            cell(p, box.x0, y, U'│', kText, kDialog);
+            cell(p, box.x1 - 1, y, U'│', kText, kDialog);
         }
-        p.cell(box.x0, box.y0, U'┌', kText, kDialog);
-        p.cell(box.x1 - 1, box.y0, U'┐', kText, kDialog);
-        p.cell(box.x0, box.y1 - 1, U'└', kText, kDialog);
-        p.cell(box.x1 - 1, box.y1 - 1, U'┘', kText, kDialog);
+        cell(p, box.x0, box.y0, U'┌', kText, kDialog);
+        cell(p, box.x1 - 1, box.y0, U'┐', kText, kDialog);
+        cell(p, box.x0, box.y1 - 1, U'└', kText, kDialog);
+        cell(p, box.x1 - 1, box.y1 - 1, U'┘', kText, kDialog);
     }
 
     void drawPulldownItem(Painter& p, const Rect& r, const MenuItemLook& item) const override {
         Rgb bg = item.highlighted ? kText : kDialog;
         Rgb fg = !item.enabled ? kDisabled : item.highlighted ? kDialog : kText;
         p.fill(r, bg);
-        if (item.checked) p.cell(r.x0, r.y0, U'√', fg, bg);
+        if (item.checked) cell(p, r.x0, r.y0, U'√', fg, bg);
         p.textInBand(r.x0 + item.labelX, r.y0, r.height(), item.label, fg, true);
         if (!item.shortcut.empty())
             p.textInBand(r.x0 + item.shortcutRight - p.textWidth(item.shortcut), r.y0, r.height(), item.shortcut, fg);
-        if (item.cascade) p.cell(r.x1 - 1, r.y0, U'►', fg, bg);
+        if (item.cascade) cell(p, r.x1 - 1, r.y0, U'►', fg, bg);
     }
 
     void drawPulldownSeparator(Painter& p, const Rect& r) const override {
-        for (int x = r.x0 + 1; x < r.x1 - 1; ++x) p.cell(x, r.y0, U'─', kText, kDialog);
-        p.cell(r.x0, r.y0, U'├', kText, kDialog);
-        p.cell(r.x1 - 1, r.y0, U'┤', kText, kDialog);
+        for (int x = r.x0 + 1; x < r.x1 - 1; ++x) cell(p, x, r.y0, U'─', kText, kDialog);
+        cell(p, r.x0, r.y0, U'├', kText, kDialog);
+        cell(p, r.x1 - 1, r.y0, U'┤', kText, kDialog);
     }
 
     int minMaxWidth(int buttonWidth) const override { return 2 * buttonWidth; }
@@ -214,8 +233,8 @@ public:
     void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override {
         if (!icon.size || r.empty()) return;
         int x = r.x0 + std::max(0, (r.width() - 2) / 2), y = r.y0 + (r.height() - 1) / 2;
-        p.cell(x, y, U'▛', kWhite, kActiveTitle);
-        p.cell(x + 1, y, U'▜', kWhite, kActiveTitle);
+        cell(p, x, y, U'▛', kWhite, kActiveTitle);
+        cell(p, x + 1, y, U'▜', kWhite, kActiveTitle);
     }
 
     // The margin is a cell at each end, where arrows tell of text scrolled out of sight.
@@ -230,8 +249,8 @@ public:
         p.fill(b, kField);
         Rect area = entryFieldTextArea(b, p.font(), e.margin);
         p.text(area.x0, area.y1, p.fitting(e.text, area.width()), e.enabled ? kWhite : kFieldDisabledText);
-        if (area.x0 > b.x0 && e.moreLeft) p.cell(b.x0, area.y0, U'◄', kWhite, kField);
-        if (area.x1 < b.x1 && e.moreRight) p.cell(b.x1 - 1, area.y0, U'►', kWhite, kField);
+        if (area.x0 > b.x0 && e.moreLeft) cell(p, b.x0, area.y0, U'◄', kWhite, kField);
+        if (area.x1 < b.x1 && e.moreRight) cell(p, b.x1 - 1, area.y0, U'►', kWhite, kField);
     }
 
     int listBoxBorder() const override { return 0; }
@@ -246,20 +265,21 @@ public:
             fg = item.focused ? kWhite : kText;
         }
         p.fill(r, bg);
-        if (item.cursored && item.focused) p.cell(r.x0, r.y0, U'►', fg, bg);
+        if (item.cursored && item.focused) cell(p, r.x0, r.y0, U'►', fg, bg);
         p.text(r.x0 + 1, r.y1, p.fitting(item.text, r.width() - 1), fg);
     }
     int sysMenuWidth(int) const override { return 3; }  // "[■]"
 
     // The character itself is underlined: a cell has no room below it.
     void drawMnemonicMark(Painter& p, int x, int baseline, int, Rgb) const override {
-        p.underlineCell(x, baseline - 1);
+        underlineCell(p, x, baseline - 1);
     }
 
     bool showsIcons() const override { return false; }
+    void drawScaledIcon(Painter&, const IconPixels&, Point, int) const override {}
     void drawIconMark(Painter& p, const Rect& r) const override {
-        p.cell(r.x0 + r.width() / 2 - 1, r.y0, U'▛', kWhite, kActiveTitle);
-        p.cell(r.x0 + r.width() / 2, r.y0, U'▜', kWhite, kActiveTitle);
+        cell(p, r.x0 + r.width() / 2 - 1, r.y0, U'▛', kWhite, kActiveTitle);
+        cell(p, r.x0 + r.width() / 2, r.y0, U'▜', kWhite, kActiveTitle);
     }
 
     MessageBoxMetrics messageBoxMetrics(const FontInfo&) const override {

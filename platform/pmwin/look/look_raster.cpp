@@ -9,6 +9,29 @@ namespace vx {
 
 namespace raster {
 
+void bevel(Painter& p, const Rect& r, bool raised, Rgb light, Rgb dark) {
+    if (r.empty()) return;
+    Rgb tl = raised ? light : dark, br = raised ? dark : light;
+    p.fill({r.x0, r.y0, r.x1, r.y0 + 1}, tl);
+    p.fill({r.x0, r.y0, r.x0 + 1, r.y1}, tl);
+    p.fill({r.x0, r.y1 - 1, r.x1, r.y1}, br);
+    p.fill({r.x1 - 1, r.y0, r.x1, r.y1}, br);
+}
+
+void scaledIcon(Painter& p, const IconPixels& icon, Point at, int side) {
+    const int n = icon.size;
+    if (!n || side <= 0 || !icon.argb || !icon.invert) return;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            std::size_t i = std::size_t(y * n / side) * n + std::size_t(x * n / side);
+            Rect px{at.x + x, at.y + y, at.x + x + 1, at.y + y + 1};
+            if (icon.invert[i])
+                p.invert(px);
+            else if (icon.argb[i] >> 24)
+                p.fill(px, icon.argb[i] & 0xFFFFFF);
+        }
+}
+
 Rect raisedBox(Painter& p, const Rect& r, bool pressed) {
     p.fill(r, kFace);
     p.frame(r, kDark);

@@ -34,6 +34,10 @@ void triangle(Painter& p, int cx, int cy, int base, Direction dir, Rgb c);
 void arrowMark(Painter& p, const Rect& r, Direction dir, bool enabled);
 // A tick, two strokes two pixels thick, centred in r.
 void checkMark(Painter& p, const Rect& r, Rgb c);
+// Raised or sunken edges one pixel wide.
+void bevel(Painter& p, const Rect& r, bool raised, Rgb light, Rgb dark);
+// The icon scaled into a square of `side` with its top left at `at`.
+void scaledIcon(Painter& p, const IconPixels& icon, Point at, int side);
 
 }  // namespace raster
 
@@ -71,6 +75,9 @@ public:
     void drawMnemonicMark(Painter& p, int x, int baseline, int advance, Rgb colour) const override;
     bool showsIcons() const override { return true; }
     void drawIconMark(Painter&, const Rect&) const override {}
+    void drawScaledIcon(Painter& p, const IconPixels& icon, Point at, int side) const override {
+        raster::scaledIcon(p, icon, at, side);
+    }
 
     MessageBoxMetrics messageBoxMetrics(const FontInfo& font) const override;
     IconicFrame iconicFrame(Size icon, const FontInfo& font) const override;

@@ -23,7 +23,7 @@ Rect RasterLook::placeDialogItem(const Rect& u, Size box, const Rect& inside) co
 void RasterLook::drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const {
     if (!icon.size || r.empty()) return;
     int side = std::min({icon.size, r.width(), r.height()});
-    p.icon(icon, {r.x0 + (r.width() - side) / 2, r.y0 + (r.height() - side) / 2}, side);
+    raster::scaledIcon(p, icon, {r.x0 + (r.width() - side) / 2, r.y0 + (r.height() - side) / 2}, side);
 }
 
 }  // namespace vx

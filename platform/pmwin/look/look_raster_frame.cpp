@@ -37,8 +37,8 @@ void RasterLook::drawFrameBorder(Painter& p, const Rect& inner, bool active, boo
     p.frame(b, kDark);
     if (!sizing || thickness < 3) return;
     // A sizing border is a raised band between two black lines, notched at the corners.
-    if (thickness >= 4) p.bevel({b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1}, true, kLight, kShadow);
-    if (thickness >= 6) p.bevel({inner.x0 - 2, inner.y0 - 2, inner.x1 + 2, inner.y1 + 2}, false, kLight, kShadow);
+    if (thickness >= 4) bevel(p, {b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1}, true, kLight, kShadow);
+    if (thickness >= 6) bevel(p, {inner.x0 - 2, inner.y0 - 2, inner.x1 + 2, inner.y1 + 2}, false, kLight, kShadow);
     p.frame({inner.x0 - 1, inner.y0 - 1, inner.x1 + 1, inner.y1 + 1}, kDark);
     cornerNotches(p, b, inner, corner);
 }

@@ -140,26 +140,30 @@ void MenuSession::choose(std::size_t level, int item) {
     done_ = true;
 }
 
-void MenuSession::run() {
-    QMSG m{};
-    while (!done_) {
-        if (!d_.nextMessage(m, true, true)) break;
-        if (m.msg == WM_QUIT) {
-            // The loop that owns the quit takes it, once the menu is closed.
-            d_.post(0, WM_QUIT, m.mp1, m.mp2);
-            break;
-        }
-        if (m.hwnd == keyTracker_ && m.msg == WM_CHAR)
-            key(m.mp1, m.mp2);
-        else if (m.hwnd == mouseTracker_)
-            mouse(m.msg);
-        else if (m.hwnd != keyTracker_)
-            d_.send(m.hwnd, m.msg, m.mp1, m.mp2);
-        if ((bar_ && !d_.find(bar_)) || !d_.find(owner_) || !d_.find(keyTracker_) || !d_.find(mouseTracker_)) {
-            pending_ = QMSG{};
-            break;
-        }
+bool MenuSession::finished() {
+    if (closed_) return true;
+    if ((bar_ && !d_.find(bar_)) || !d_.find(owner_) || !d_.find(keyTracker_) || !d_.find(mouseTracker_)) {
+        // What the menu was for has gone: nothing is delivered.
+        pending_ = QMSG{};
+        done_ = true;
     }
+    return done_;
+}
+
+ModalVerdict MenuSession::sort(const QMSG& m) {
+    if (m.hwnd == keyTracker_) return m.msg == WM_CHAR ? ModalVerdict::Track : ModalVerdict::Swallow;
+    return m.hwnd == mouseTracker_ ? ModalVerdict::Track : ModalVerdict::Deliver;
+}
+
+void MenuSession::track(const QMSG& m) {
+    if (m.hwnd == keyTracker_)
+        key(m.mp1, m.mp2);
+    else
+        mouse(m.msg);
+}
+
+void MenuSession::run() {
+    ModalLoop(d_, *this).run();
     close();
     deliver();
 }

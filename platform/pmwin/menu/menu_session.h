@@ -5,6 +5,7 @@
 
 #include "desktop.h"
 #include "menu_layout.h"
+#include "modal_loop.h"
 
 namespace vx {
 
@@ -15,7 +16,7 @@ struct MenuLevel {
     int highlight = -1;
 };
 
-class MenuSession {
+class MenuSession final : private ModalClient {
 public:
     // On a menu bar when `bar` is set, else on a pop-up menu of `popupItems` for `owner`.
     MenuSession(Desktop& d, HWND owner, HWND bar, const std::vector<MenuItem>* popupItems);
@@ -44,6 +45,12 @@ private:
         int level = -1;
         int item = -1;
     };
+
+    // Its modal loop: the trackers' input is the menu's, every other window gets its messages.
+    bool finished() override;
+    ModalVerdict sort(const QMSG& m) override;
+    void track(const QMSG& m) override;
+    bool givesWayToShutdown() const override { return true; }
 
     bool onBar() const { return bar_ != 0; }
     const std::vector<MenuItem>& itemsOf(std::size_t level) const { return *levels_[level].items; }

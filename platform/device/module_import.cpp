@@ -1,0 +1,88 @@
+#include "module_import.h"
+
+#include <cstddef>
+
+#include "cell_surface.h"
+#include "raster_surface.h"
+
+namespace vx {
+
+namespace {
+
+
+class ModulePresenter final : public Presenter {
+public:
+    ModulePresenter(const vx_opened_device& opened, std::shared_ptr<void> library)
+        : library_(std::move(library)), presenter_(opened.presenter), ops_(opened.ops) {}
+    ~ModulePresenter() override { ops_->close(presenter_); }
+    ModulePresenter(const ModulePresenter&) = delete;
+    ModulePresenter& operator=(const ModulePresenter&) = delete;
+
+    void present(const Surface& surface, const Region& damage) override {
+        vx_screen s{};
+        s.width = surface.size().w;
+        s.height = surface.size().h;
+        const bool cells = surface.kind() == Surface::Kind::Cells;
+        s.kind = cells ? VX_SCREEN_CELLS : VX_SCREEN_PIXELS;
+        if (s.width > 0 && s.height > 0) {
+            if (cells)
+                s.cells = reinterpret_cast<const vx_cell*>(&static_cast<const CellSurface&>(surface).at(0, 0));
+            else
+                s.pixels = static_cast<const RasterSurface&>(surface).data();
+        }
+        // Lent as they are kept: a Rect is a vx_rect, a SurfaceMove a vx_move (module_export.cpp
+        // checks the layouts).
+        s.damage = reinterpret_cast<const vx_rect*>(damage.rects().data());
+        s.damage_count = int32_t(damage.rects().size());
+        s.whole = &damage == &surface.damaged();
+        s.moves_lost = surface.moves().empty();
+        s.moves = reinterpret_cast<const vx_move*>(surface.moves().data());
+        s.move_count = int32_t(surface.moves().size());
+        s.drawn = reinterpret_cast<const vx_rect*>(surface.drawnAfterMoves().rects().data());
+        s.drawn_count = int32_t(surface.drawnAfterMoves().rects().size());
+        ops_->present(presenter_, &s);
+    }
+    bool nextEvent(InputEvent& event, int timeoutMs) override {
+        vx_event e{};
+        if (!ops_->next_event(presenter_, &e, timeoutMs)) return false;
+        event = InputEvent{};
+        event.type = InputEvent::Type(e.type);
+        event.key = Key(e.key);
+        event.mods = e.mods;
+        event.repeat = e.repeat != 0;
+        event.button = MouseButton(e.button);
+        event.ch = char32_t(e.ch);
+        event.pos = {e.x, e.y};
+        event.wheel = e.wheel;
+        event.size = {e.width, e.height};
+        return true;
+    }
+    void setTitle(std::string_view title) override { ops_->set_title(presenter_, title.data(), title.size()); }
+    void setIcon(const std::uint32_t* argb, int w, int h) override { ops_->set_icon(presenter_, argb, w, h); }
+    void alarm(int frequencyHz, int durationMs) override { ops_->alarm(presenter_, frequencyHz, durationMs); }
+    void restore() override { ops_->restore(presenter_); }
+
+private:
+    // Declared first so that it goes last, after the module has closed its presenter.
+    std::shared_ptr<void> library_;
+    vx_presenter* presenter_;
+    const vx_presenter_ops* ops_;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> importDevice(const vx_opened_device& opened, std::shared_ptr<void> library,
+                                     const char* name) {
+    auto device = std::make_unique<Device>();
+    device->name = name;
+    const Size size{opened.width, opened.height};
+    if (opened.kind == VX_SCREEN_CELLS)
+        device->surface = std::make_unique<CellSurface>(size);
+    else
+        device->surface = std::make_unique<RasterSurface>(size);
+    device->module = library;
+    device->presenter = std::make_unique<ModulePresenter>(opened, std::move(library));
+    return device;
+}
+
+}  // namespace vx
