@@ -67,12 +67,14 @@ until pos=$(/usr/bin/python3 "$HERE/x_root.py" locate "$WORK/screen.png"); do
     sleep 0.1
 done
 ox=${pos%,*} oy=${pos#*,}
-# The compositor takes the pointer's moves only once its input is up: move until it draws
-# the pointer on the window's title bar.
+# The compositor takes the pointer's moves only once its input is up, and it may miss the
+# first ones: move until it draws the pointer on the window's title bar.
 i=0
 until /usr/bin/python3 "$HERE/x_root.py" pointer "$WORK/screen.png" "$pos" 300,8; do
     i=$((i + 1)); [ $i -gt 50 ] && fail "the compositor does not show the pointer over the window"
-    xdotool mousemove --sync $((ox + 300 + i % 2)) $((oy + 8))
+    # Out of weston's own X window (800x600 at the root's corner) and back in: the compositor
+    # takes the pointer's place from the enter as well as from the moves.
+    xdotool mousemove --sync 900 700 sleep 0.05 mousemove --sync $((ox + 300 + i % 2)) $((oy + 8))
     sleep 0.1
 done
 # A click on the system menu button opens the menu; Escape closes it, Ctrl+W turns the table white.
