@@ -5,6 +5,7 @@ namespace vx {
 void CellSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     cells_.assign(std::size_t(size_.w) * size_.h, Cell{});
+    shown_ = lent_ ? lent_ : cells_.data();
     clearDamage();
     damage(bounds());
 }

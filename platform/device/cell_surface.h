@@ -35,14 +35,16 @@ public:
     void putCell(Point at, char32_t ch, Rgb fg, Rgb bg);
     void underlineCell(Point at);
 
-    const Cell& at(int x, int y) const {
-        const std::size_t i = std::size_t(y) * size_.w + x;
-        return lent_ ? lent_[i] : cells_[i];
-    }
+    CellSurface(const CellSurface&) = delete;
+    CellSurface& operator=(const CellSurface&) = delete;
+
+    // Read for every cell a present compares: one load, whether the cells are its own or lent.
+    const Cell& at(int x, int y) const { return shown_[std::size_t(y) * size_.w + x]; }
     // Shows `cells` (rows of `size.w`), kept elsewhere, in place of its own: a module's view of
     // the program's screen, read by a present and never drawn into.
     void lend(const Cell* cells, Size size) {
         lent_ = cells;
+        shown_ = cells;
         size_ = size;
     }
     // Writes a character in the given colour over the cell's background. Runs of text
@@ -54,6 +56,7 @@ public:
 private:
     std::vector<Cell> cells_;
     const Cell* lent_ = nullptr;
+    const Cell* shown_ = nullptr;  // lent_, or else the first of cells_
     Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 

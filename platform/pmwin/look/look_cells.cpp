@@ -23,10 +23,21 @@ constexpr Rgb kList = 0x00AAAA;
 
 // A character with its background in one cell, and the underline of one: what only a grid of
 // cells has. The cell look draws on nothing else.
-CellSurface* cellsOf(Painter& p, int x, int y, Point& at) {
+CellSurface* cellSurfaceOf(Painter& p) {
     Surface& s = p.ps().surface();
+    return s.kind() == Surface::Kind::Cells ? static_cast<CellSurface*>(&s) : nullptr;
+}
+
+CellSurface* cellsOf(Painter& p, int x, int y, Point& at) {
     at = p.onSurface(x, y);
-    return s.kind() == Surface::Kind::Cells && !p.clipped(at) ? static_cast<CellSurface*>(&s) : nullptr;
+    CellSurface* cells = cellSurfaceOf(p);
+    return cells && !p.clipped(at) ? cells : nullptr;
+}
+
+// A cell on a surface already known to be of cells, for a look that draws many at once.
+void cellOn(CellSurface& cells, Painter& p, int x, int y, char32_t ch, Rgb fg, Rgb bg) {
+    const Point at = p.onSurface(x, y);
+    if (!p.clipped(at)) cells.putCell(at, ch, fg, bg);
 }
 
 void cell(Painter& p, int x, int y, char32_t ch, Rgb fg, Rgb bg) {
@@ -100,6 +111,8 @@ public:
     }
 
     void drawScrollBar(Painter& p, const ScrollBarLook& s) const override {
+        CellSurface* cells = cellSurfaceOf(p);
+        if (cells == nullptr) return;
         Rect b = p.bounds();
         Rgb track = 0x808080, fg = s.enabled ? kText : 0x808080;
         int len = s.vertical ? b.height() : b.width();
@@ -120,9 +133,9 @@ public:
             }
             for (int j = 0; j < (s.vertical ? b.width() : b.height()); ++j) {
                 if (s.vertical)
-                    cell(p, j, i, ch, cfg, cbg);
+                    cellOn(*cells, p, j, i, ch, cfg, cbg);
                 else
-                    cell(p, i, j, ch, cfg, cbg);
+                    cellOn(*cells, p, i, j, ch, cfg, cbg);
             }
         }
     }
