@@ -1,6 +1,6 @@
 #include "module_font.h"
 
-#include <bitset>
+#include <array>
 
 #include "atlas_font.h"
 
@@ -46,8 +46,8 @@ public:
 
 protected:
     const GlyphBox& drawnGlyph(unsigned char c) const override {
-        if (!fetched_[c]) {
-            fetched_.set(c);
+        if (!fetched_[c]) [[unlikely]] {
+            fetched_[c] = true;
             vx_glyph g{};
             ops_->glyph(font_, c, &g);
             GlyphBox box{g.advance, g.left, g.top, g.width, g.height, 0};
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<void> library_;
     vx_font* font_;
     const vx_font_ops* ops_;
-    mutable std::bitset<256> fetched_;
+    mutable std::array<bool, 256> fetched_{};
 };
 
 }  // namespace
