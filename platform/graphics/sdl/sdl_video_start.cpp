@@ -54,8 +54,12 @@ std::string firstComplaint(const std::string& written) {
         if (end == std::string::npos) end = written.size();
         for (size_t i = at; i < end && line.size() < longest; ++i) {
             const unsigned char c = static_cast<unsigned char>(written[i]);
-            if (c >= 0x20 && c != 0x7f) line += char(c);
+            // A display's reasons are ASCII; anything else (an escape, a C1 control) is not ours to
+            // pass to the user's terminal.
+            if ((c == ' ' || c == '\t') && line.empty()) continue;
+            if (c >= 0x20 && c < 0x7f) line += char(c);
             else if (c == '\t') line += ' ';
+            else if (c >= 0x80) line += '?';
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         at = end + 1;

@@ -14,8 +14,9 @@ namespace vx {
 // pass on once it knows the window opens (StderrCapture::passOn), or to drop for its own line.
 SdlSubsystem startSdlVideo(std::string& said, std::string& error);
 
-// The first line of what the display libraries wrote, with control bytes dropped and cut to
-// a length that fits one line of a message; empty when they wrote nothing.
+// The first line of what the display libraries wrote, in printable ASCII (control bytes
+// dropped, other bytes as '?') and cut to a length that fits one line of a message; empty
+// when they wrote nothing.
 std::string firstComplaint(const std::string& written);
 
 }  // namespace vx
