@@ -43,15 +43,20 @@ const Table* tableOfVersion(const Table* table, const char* what, const std::str
     return nullptr;
 }
 
-// The table of the module at `path`.
+// The table of a module that loaded, kept loaded when it is of the program's version.
 template <typename Table>
-LoadedTable<Table> loadModuleAt(const char* what, const std::string& path, const char* entry, std::string& error) {
+LoadedTable<Table> tableFrom(LoadedModule found, const char* what, std::string& error) {
     LoadedTable<Table> loaded;
-    LoadedModule found = openModuleAt(what, path, entry, error);
     if (!found.entry) return loaded;
     loaded.module = tableOfVersion(reinterpret_cast<const Table* (*)()>(found.entry)(), what, found.path, error);
     if (loaded.module) loaded.library = std::move(found.library);
     return loaded;
+}
+
+// The table of the module at `path`.
+template <typename Table>
+LoadedTable<Table> loadModuleAt(const char* what, const std::string& path, const char* entry, std::string& error) {
+    return tableFrom<Table>(openModuleAt(what, path, entry, error), what, error);
 }
 
 // The table from `linked` when the executable carries the module's code (test programs), else
@@ -65,11 +70,7 @@ LoadedTable<Table> loadDeviceModule(const char* what, const char* file, const ch
         loaded.module = tableOfVersion(linked(), what, "linked in", error);
         return loaded;
     }
-    LoadedModule found = openDeviceModule(what, file, entry, error);
-    if (!found.entry) return loaded;
-    loaded.module = tableOfVersion(reinterpret_cast<const Table* (*)()>(found.entry)(), what, found.path, error);
-    if (loaded.module) loaded.library = std::move(found.library);
-    return loaded;
+    return tableFrom<Table>(openDeviceModule(what, file, entry, error), what, error);
 }
 
 }  // namespace vx

@@ -28,8 +28,6 @@ static_assert(sizeof(vx_move) == sizeof(SurfaceMove) && offsetof(vx_move, source
                   offsetof(vx_move, dy) == offsetof(SurfaceMove, dy),
               "vx_move is a SurfaceMove");
 
-Rect rectOf(const vx_rect& r) { return {r.x0, r.y0, r.x1, r.y1}; }
-
 template <typename To, typename From>
 std::span<const To> spanOf(const From* items, int32_t count) {
     return count > 0 && items ? std::span<const To>(reinterpret_cast<const To*>(items), std::size_t(count))
@@ -58,8 +56,8 @@ void present(vx_presenter* p, const vx_screen* s) {
     if (s->whole) {
         p->device->presenter->present(mine, mine.damaged());
     } else {
-        p->damage.clear();
-        for (int i = 0; i < s->damage_count; ++i) p->damage.add(rectOf(s->damage[i]));
+        // Lent from a region, so already disjoint.
+        p->damage.assignDisjoint(spanOf<Rect>(s->damage, s->damage_count));
         p->device->presenter->present(mine, p->damage);
     }
     mine.clearDamage();

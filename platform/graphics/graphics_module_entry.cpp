@@ -1,8 +1,6 @@
 // The graphical module's entry point: the window device, the raster system font and PNG
 // screenshots, with everything behind them (SDL2, FreeType, fontconfig, libpng) kept inside,
 // handed out through the plain table of module_interface.h.
-#include <cstring>
-
 #include "atlas_font.h"
 #include "font_setting.h"
 #include "graphics_module.h"
@@ -33,20 +31,14 @@ int openWindow(vx_opened_device* out, char* error, std::size_t size) {
 
 void closeFont(vx_font* f) { std::unique_ptr<vx_font> gone(f); }
 
-void copyName(char (&to)[64], const std::string& from) {
-    const std::size_t n = std::min(from.size(), sizeof to - 1);
-    std::memcpy(to, from.data(), n);
-    to[n] = 0;
-}
-
 void fontInfo(vx_font* f, vx_font_info* out) {
     const FontInfo& i = f->font->info();
     *out = {{}, {}, i.emHeight, i.xHeight, i.ascender, i.descender, i.lowerCaseAscent, i.lowerCaseDescent,
             i.internalLeading, i.externalLeading, i.aveCharWidth, i.maxCharInc, i.emInc, i.maxBaselineExt,
             i.underscoreSize, i.underscorePosition, i.strikeoutSize, i.strikeoutPosition, i.nominalPointSize,
             i.xDeviceRes, i.yDeviceRes, i.fixedPitch, i.outline};
-    copyName(out->family, i.family);
-    copyName(out->face, i.face);
+    writeLine(i.family, out->family, sizeof out->family);
+    writeLine(i.face, out->face, sizeof out->face);
 }
 
 void fontGlyph(vx_font* f, unsigned char c, vx_glyph* out) {

@@ -9,8 +9,8 @@
 namespace vx {
 
 // Metrics in device units (pixels, or cells on a cell surface). The system font's glyph
-// cache (glyph_cache.cpp) stores every field: a new one goes there too, and into
-// kFontInfoRanges below.
+// cache (glyph_cache.cpp) stores every field: a new number goes into kFontInfoRanges below,
+// which the cache's file follows, and a new text into the cache itself.
 struct FontInfo {
     std::string family;
     std::string face;

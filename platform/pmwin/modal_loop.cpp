@@ -1,7 +1,5 @@
 #include "modal_loop.h"
 
-#include <algorithm>
-
 namespace vx {
 
 ModalLoop::ModalLoop(Desktop& d, ModalClient& client) : d_(d), client_(client) {}

@@ -100,15 +100,11 @@ private:
     bool ok_ = true;
 };
 
-// The FontInfo numbers in one fixed order, for both directions.
+// The FontInfo numbers in one fixed order, for both directions: that of kFontInfoRanges,
+// which names each of them once.
 template <typename Info, typename Visit>
 void eachNumber(Info& fi, Visit&& visit) {
-    for (auto* field : {&fi.emHeight, &fi.xHeight, &fi.ascender, &fi.descender, &fi.lowerCaseAscent,
-                        &fi.lowerCaseDescent, &fi.internalLeading, &fi.externalLeading, &fi.aveCharWidth,
-                        &fi.maxCharInc, &fi.emInc, &fi.maxBaselineExt, &fi.underscoreSize, &fi.underscorePosition,
-                        &fi.strikeoutSize, &fi.strikeoutPosition, &fi.nominalPointSize, &fi.xDeviceRes,
-                        &fi.yDeviceRes})
-        visit(*field);
+    for (const FontInfoRange& r : kFontInfoRanges) visit(fi.*r.field);
 }
 
 // FNV-1a: a name for the key's file; the key itself is in the file and compared whole.
