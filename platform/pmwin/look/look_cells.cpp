@@ -28,12 +28,6 @@ CellSurface* cellSurfaceOf(Painter& p) {
     return s.kind() == Surface::Kind::Cells ? static_cast<CellSurface*>(&s) : nullptr;
 }
 
-CellSurface* cellsOf(Painter& p, int x, int y, Point& at) {
-    at = p.onSurface(x, y);
-    CellSurface* cells = cellSurfaceOf(p);
-    return cells && !p.clipped(at) ? cells : nullptr;
-}
-
 // A cell on a surface already known to be of cells, for a look that draws many at once.
 void cellOn(CellSurface& cells, Painter& p, int x, int y, char32_t ch, Rgb fg, Rgb bg) {
     const Point at = p.onSurface(x, y);
@@ -41,13 +35,12 @@ void cellOn(CellSurface& cells, Painter& p, int x, int y, char32_t ch, Rgb fg, R
 }
 
 void cell(Painter& p, int x, int y, char32_t ch, Rgb fg, Rgb bg) {
-    Point at;
-    if (CellSurface* cells = cellsOf(p, x, y, at)) cells->putCell(at, ch, fg, bg);
+    if (CellSurface* cells = cellSurfaceOf(p)) cellOn(*cells, p, x, y, ch, fg, bg);
 }
 
 void underlineCell(Painter& p, int x, int y) {
-    Point at;
-    if (CellSurface* cells = cellsOf(p, x, y, at)) cells->underlineCell(at);
+    const Point at = p.onSurface(x, y);
+    if (CellSurface* cells = cellSurfaceOf(p); cells && !p.clipped(at)) cells->underlineCell(at);
 }
 
 int floorDiv(long a, long b) { return int(a / b - ((a % b != 0) && ((a < 0) != (b < 0)))); }
