@@ -1,5 +1,6 @@
 #pragma once
 // A raster font whose glyphs live in one atlas of coverage bitmaps.
+#include <array>
 #include <memory>
 
 #include "font.h"
@@ -10,7 +11,11 @@ namespace vx {
 class AtlasFont : public Font {
 public:
     // The metrics are brought within bounds here, the glyphs as the atlas takes them.
-    AtlasFont(FontInfo info, GlyphAtlas atlas) : info_(boundedFontInfo(std::move(info))), atlas_(std::move(atlas)) {}
+    // `whole`: every glyph is in the atlas already; otherwise each is fetched on first use.
+    AtlasFont(FontInfo info, GlyphAtlas atlas, bool whole = true)
+        : info_(boundedFontInfo(std::move(info))), atlas_(std::move(atlas)) {
+        fetched_.fill(whole);
+    }
 
     const FontInfo& info() const override { return info_; }
     int advance(unsigned char c) const override { return drawnGlyph(c).advance; }
@@ -23,17 +28,27 @@ public:
     const std::uint8_t* coverageOf(const GlyphBox& box) const { return atlas_.coverage(box); }
 
 protected:
-    // The glyph as measured and drawn; a font that renders on first use does so here.
-    virtual const GlyphBox& drawnGlyph(unsigned char c) const { return atlas_.glyph(c); }
+    // Brings the glyph of `c` into the atlas; called once for each glyph of a font that is
+    // not whole, the first time the glyph is measured or drawn.
+    virtual void fetchGlyph(unsigned char) const {}
     const GlyphAtlas& atlas() const { return atlas_; }
     GlyphAtlas& atlasToFill() const { return atlas_; }
 
 private:
+    // Not virtual, and asked inline: every character measured or drawn comes through here.
+    const GlyphBox& drawnGlyph(unsigned char c) const {
+        if (!fetched_[c]) [[unlikely]] {
+            fetched_[c] = true;
+            fetchGlyph(c);
+        }
+        return atlas_.glyph(c);
+    }
     Rect inkBox(int x, int baseline, const unsigned char* text, int count) const;
 
     FontInfo info_;
     // Glyphs rendered on first use join it while the font is otherwise unchanged.
     mutable GlyphAtlas atlas_;
+    mutable std::array<bool, 256> fetched_;
 };
 
 // A font with every glyph already in the atlas.

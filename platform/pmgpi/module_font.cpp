@@ -1,7 +1,5 @@
 #include "module_font.h"
 
-#include <array>
-
 #include "atlas_font.h"
 
 namespace vx {
@@ -39,25 +37,21 @@ FontInfo infoOf(const vx_font_info& i) {
 class ModuleFont final : public AtlasFont {
 public:
     ModuleFont(FontInfo info, vx_font* font, const vx_font_ops* ops, std::shared_ptr<void> library)
-        : AtlasFont(std::move(info), GlyphAtlas{}), library_(std::move(library)), font_(font), ops_(ops) {}
+        : AtlasFont(std::move(info), GlyphAtlas{}, false), library_(std::move(library)), font_(font), ops_(ops) {}
     ~ModuleFont() override { ops_->close(font_); }
     ModuleFont(const ModuleFont&) = delete;
     ModuleFont& operator=(const ModuleFont&) = delete;
 
 protected:
-    const GlyphBox& drawnGlyph(unsigned char c) const override {
-        if (!fetched_[c]) [[unlikely]] {
-            fetched_[c] = true;
-            vx_glyph g{};
-            ops_->glyph(font_, c, &g);
-            GlyphBox box{g.advance, g.left, g.top, g.width, g.height, 0};
-            if (g.coverage && g.width > 0 && g.height > 0 && g.width <= kMostFontExtent && g.height <= kMostFontExtent)
-                box.offset = atlasToFill().addBitmap(g.coverage, g.width, g.height, g.width);
-            else
-                box.width = box.height = 0;
-            atlasToFill().setGlyph(c, box);
-        }
-        return atlas().glyph(c);
+    void fetchGlyph(unsigned char c) const override {
+        vx_glyph g{};
+        ops_->glyph(font_, c, &g);
+        GlyphBox box{g.advance, g.left, g.top, g.width, g.height, 0};
+        if (g.coverage && g.width > 0 && g.height > 0 && g.width <= kMostFontExtent && g.height <= kMostFontExtent)
+            box.offset = atlasToFill().addBitmap(g.coverage, g.width, g.height, g.width);
+        else
+            box.width = box.height = 0;
+        atlasToFill().setGlyph(c, box);
     }
 
 private:
@@ -65,7 +59,6 @@ private:
     std::shared_ptr<void> library_;
     vx_font* font_;
     const vx_font_ops* ops_;
-    mutable std::array<bool, 256> fetched_{};
 };
 
 }  // namespace

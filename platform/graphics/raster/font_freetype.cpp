@@ -54,7 +54,7 @@ class FreeTypeFont final : public AtlasFont {
 public:
     FreeTypeFont(FontInfo info, GlyphAtlas atlas, std::bitset<256> rendered, FaceSource source, FtLibrary library,
                  FtFace face)
-        : AtlasFont(std::move(info), std::move(atlas)),
+        : AtlasFont(std::move(info), std::move(atlas), false),
           source_(std::move(source)),
           library_(std::move(library)),
           face_(std::move(face)),
@@ -67,13 +67,11 @@ public:
     FreeTypeFont& operator=(const FreeTypeFont&) = delete;
 
 protected:
-    const GlyphBox& drawnGlyph(unsigned char c) const override {
-        if (!rendered_.test(c)) {
-            rendered_.set(c);
-            unsaved_ = true;
-            if (!isControlCharacter(c) && openFace()) renderGlyph(face_.get(), c, atlasToFill());
-        }
-        return atlas().glyph(c);
+    void fetchGlyph(unsigned char c) const override {
+        if (rendered_.test(c)) return;
+        rendered_.set(c);
+        unsaved_ = true;
+        if (!isControlCharacter(c) && openFace()) renderGlyph(face_.get(), c, atlasToFill());
     }
 
 private:
