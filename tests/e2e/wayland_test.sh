@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window on a Wayland compositor: weston on its X11 back end, inside the X server of
 # with_xvfb.sh, with the program seeing only the compositor. The window shows on weston's
-# output, a click and a key reach it, and it ends as asked; a start whose window SDL gives no
+# output, a click, the wheel and a key reach it, and it ends as asked; a start whose window SDL gives no
 # surface says so and exits 1; the compositor going away ends the program at once.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
@@ -84,6 +84,11 @@ xdotool click 1
 probe_until 140,140 c0c0c0 "the click on the system menu button"
 xdotool key Escape
 probe_until 140,140 404040 "Escape on the system menu"
+# The wheel over the table scrolls it: the slider leaves the top of its track.
+[ "$(probe 630,100)" = c0c0c0 ] || fail "the slider is not at the top: $(probe 630,100)"
+xdotool mousemove --sync $((ox + 300)) $((oy + 200))
+xdotool click 5 click 5 click 5
+probe_until 630,100 808080 "the wheel"
 xdotool key ctrl+w
 probe_until 6,200 f0f0f0 "Ctrl+W"
 # F3 asks, Enter confirms.
