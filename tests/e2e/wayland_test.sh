@@ -1,8 +1,8 @@
 #!/bin/sh
 # The window on a Wayland compositor: weston on its X11 back end, inside the X server of
 # with_xvfb.sh, with the program seeing only the compositor. The window shows on weston's
-# output, a click, the wheel and a key reach it, and it ends as asked; a start whose window SDL gives no
-# surface says so and exits 1; the compositor going away ends the program at once.
+# output, a click, the wheel and a key reach it, and it ends as asked; a start whose window
+# SDL gives no surface says so and exits 1; the compositor going away ends the program at once.
 set -eu
 VEXOLAN=${VEXOLAN:?path of the built program}
 : "${DISPLAY:?an X server; run under with_xvfb.sh}"
