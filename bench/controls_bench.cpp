@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "checked_reporter.h"
 #include "headless_desktop.h"
 
 namespace {
@@ -149,8 +150,8 @@ int main(int argc, char** argv) {
                 "search: about 100)\n",
                 small * 1e3, large * 1e3, large / small);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::CheckedReporter reporter;
+    const bool checked = bench::runChecked(reporter);
     if (!steady) std::fprintf(stderr, "a key, a paint, a wheel turn or a click allocated on the heap\n");
-    return steady ? 0 : 1;
+    return steady && checked ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "checked_reporter.h"
 #include "list_fill.h"
 
 namespace fs = std::filesystem;
@@ -66,15 +67,15 @@ void BM_Fill(benchmark::State& state) {
 BENCHMARK(BM_Fill)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Keeps each fill's time per iteration, to print the ratio of the two.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::CheckedReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+        CheckedReporter::ReportRuns(runs);
     }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        CheckedReporter::Finalize();
         auto small = times_.find("BM_Fill/1000");
         auto large = times_.find("BM_Fill/10000");
         if (small != times_.end() && large != times_.end() && small->second > 0)
@@ -91,7 +92,5 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runChecked(reporter) ? 0 : 1;
 }

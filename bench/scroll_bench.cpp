@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "checked_reporter.h"
 #include "scroll_steps.h"
 #include "tty_bytes.h"
 #include "tty_instructions.h"
@@ -165,7 +166,7 @@ int main(int argc, char** argv) {
             return countInstructionsChild(argv[i] + 21, steps);
         }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return summary() ? 0 : 1;
+    bench::CheckedReporter reporter;
+    const bool checked = bench::runChecked(reporter);
+    return summary() && checked ? 0 : 1;
 }
