@@ -1,10 +1,8 @@
 // The least SDL2 must do to put a 640x480 picture in a window through the window surface:
 // the floor against which the sdl device's start-up cost is judged. Run it under valgrind
 // (callgrind for instructions, massif or /usr/bin/time -v for memory).
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include <SDL.h>
 
@@ -22,10 +20,8 @@ int main(int, char**) {
         SDL_Quit();
         return 1;
     }
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) row[x] = 0x008080;
-    }
+    // SDL's own fill, as an SDL program would write it: a loop of our own costs ten times as much.
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x00, 0x80, 0x80));
     SDL_UpdateWindowSurface(window);
     // Measured to the first presented frame, like the program: the teardown is not counted.
     std::fflush(nullptr);
