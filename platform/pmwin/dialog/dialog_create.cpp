@@ -60,10 +60,11 @@ Rect placeInParent(Desktop& d, HWND parent, HWND owner, const res::DialogItemDat
     return place.translated(-pr.x0, -(d.surface().size().h - pr.y1));
 }
 
-// The template's items where the template puts them, each kept within `inside`, and then, on a
-// screen too small for the template, fitted to it; the frame takes the size that comes out.
-std::vector<Rect> fitItems(Desktop& d, Window& frame, const std::vector<res::DialogItemData>& items,
-                           const Rect& inside) {
+// The template's items where the template puts them, each kept within `inside` of a dialog of
+// `size`, and then, on a screen too small for the template, fitted to it; `size` becomes the
+// dialog's size that fits.
+std::vector<Rect> fitItems(Desktop& d, const std::vector<res::DialogItemData>& items, const Rect& inside,
+                           Size& size) {
     const Size box = charBox(d);
     std::vector<FitItem> fit;
     fit.reserve(items.size());
@@ -71,8 +72,7 @@ std::vector<Rect> fitItems(Desktop& d, Window& frame, const std::vector<res::Dia
         Rect r = d.look().placeDialogItem({item.x, item.y, item.x + item.cx, item.y + item.cy}, box, inside);
         fit.push_back(fitItem(d, item, classOf(item), r));
     }
-    Size size = fitDialog(fit, {frame.cx, frame.cy}, inside, d.surface().size(), box.w);
-    if (size.w != frame.cx || size.h != frame.cy) d.setWindowPos(frame, 0, 0, 0, size.w, size.h, SWP_SIZE);
+    size = fitDialog(fit, size, inside, d.surface().size(), box.w);
     std::vector<Rect> rects;
     rects.reserve(fit.size());
     for (const FitItem& f : fit) rects.push_back(f.r);
@@ -127,11 +127,13 @@ HWND createDialog(Desktop& d, HWND parent, HWND owner, PFNWP proc, std::span<con
     fd->dialog = true;
     fd->focusBefore = d.focus();
     Size border = frameBorder(d, fd->createFlags);
-    std::vector<Rect> rects = fitItems(d, *w, t.window.children, {border.w, border.h, w->cx - border.w, w->cy - border.h});
-    // A dialog made smaller for the screen is placed again, as the template would place that size.
-    if (w->cx != size.w || w->cy != size.h) {
-        place = placeInParent(d, parent, owner, t.window, {w->cx, w->cy});
-        d.setWindowPos(*w, 0, place.x0, place.y0, 0, 0, SWP_MOVE);
+    Size fitted{w->cx, w->cy};
+    std::vector<Rect> rects =
+        fitItems(d, t.window.children, {border.w, border.h, w->cx - border.w, w->cy - border.h}, fitted);
+    // A dialog made smaller for the screen goes where the template would put that size.
+    if (fitted.w != w->cx || fitted.h != w->cy) {
+        place = placeInParent(d, parent, owner, t.window, fitted);
+        d.setWindowPos(*w, 0, place.x0, place.y0, fitted.w, fitted.h, SWP_MOVE | SWP_SIZE);
     }
     // From here on the dialog procedure sees the frame's messages; WinDefDlgProc passes on the rest.
     w->proc = proc;

@@ -135,6 +135,7 @@ FitItem fitItem(Desktop& d, const res::DialogItemData& item, const std::string& 
     if (isClass(className, WC_LISTBOX)) {
         const int border = d.look().listBoxBorder();
         const int bar = int(d.sysValues().get(SV_CXVSCROLL));
+        // A list's rows begin with a column for the cursor's mark.
         f.least = {2 * border + bar + (kNameChars + 1) * ave, 2 * border + kListRows * row};
         f.last = {2 * border + bar + ave, 2 * border + row};
     } else if (isClass(className, WC_BUTTON)) {
@@ -156,6 +157,7 @@ FitItem fitItem(Desktop& d, const res::DialogItemData& item, const std::string& 
 }
 
 Size fitDialog(std::vector<FitItem>& items, Size size, const Rect& inside, Size room, int gap) {
+    if (inside.empty()) return size;
     const Size border{size.w - inside.width(), size.h - inside.height()};
     // What needs more than the whole room inside the border is cut instead, keeping its margins
     // from the border: a long line of text does not push the items above or below it aside.
@@ -169,12 +171,16 @@ Size fitDialog(std::vector<FitItem>& items, Size size, const Rect& inside, Size 
     int right = inside.x1, top = inside.y1;
     // Rows: the list boxes' first, then the gaps', then the list boxes' down to their last.
     int excess = size.h - room.h;
-    for (Round round : {Round{false, 0, true}, Round{false, 0, false}, Round{true, 0, true}})
+    for (Round round : {Round{.last = false, .gap = 0, .itemsOnly = true},
+                        Round{.last = false, .gap = 0, .itemsOnly = false},
+                        Round{.last = true, .gap = 0, .itemsOnly = true}})
         if (excess > 0) excess -= squeeze(items, up, round, inside.y0, top, excess, inside.x0, right);
     // Columns: items keep what they need and a gap between them, then lose the gap, then keep
     // only what they keep at the last.
     excess = size.w - room.w;
-    for (Round round : {Round{false, gap, false}, Round{false, 0, false}, Round{true, 0, false}})
+    for (Round round : {Round{.last = false, .gap = gap, .itemsOnly = false},
+                        Round{.last = false, .gap = 0, .itemsOnly = false},
+                        Round{.last = true, .gap = 0, .itemsOnly = false}})
         if (excess > 0) excess -= squeeze(items, across, round, inside.x0, right, excess, inside.y0, top);
     return {right - inside.x1 + size.w, top - inside.y1 + size.h};
 }
