@@ -97,6 +97,35 @@ TEST_F(DialogScreenTest, TheFileDialogFitsItsCellsAt80By25) {
     WinDestroyWindow(dlg);
 }
 
+// Too tall for the screen (40 rows on 25), a dialog takes the rows from its list box: what is
+// above the list moves down with its top, what is below stays, and nothing else changes size.
+// A list too short to give them all keeps three rows, and the widest gap gives the rest.
+TEST_F(DialogScreenTest, ATallDialogTakesRowsFromItsListFirst) {
+    struct Case {
+        std::int16_t listHeight;  // in units
+        int listRows, gapAbove;   // what the list keeps, and the rows left between it and the label
+    } cases[] = {{244, 30 - 15, 27 - 24}, {48, 3, 27 - 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listHeight);
+        HWND dlg = create(dlg::build(0, 0, 100, 320,
+                                     {dlg::item(dlg::kStatic, 10, dlg::kLabel, 4, 304, 60, 8, "Label"),
+                                      dlg::item(kListBox, 11, WS_VISIBLE, 4, 36, 60, c.listHeight),
+                                      dlg::item(dlg::kButton, DID_OK, dlg::kPush, 4, 8, 40, 12, "OK")}));
+        Rect box = rect(dlg), label = rect(WinWindowFromID(dlg, 10)), list = rect(WinWindowFromID(dlg, 11)),
+             ok = rect(WinWindowFromID(dlg, DID_OK));
+        EXPECT_EQ(box.height(), 25);
+        EXPECT_EQ(box.width(), 25);
+        EXPECT_EQ(label.y0 - box.y0, 1);  // right under the border, as the template has it
+        EXPECT_EQ(label.height(), 1);
+        EXPECT_EQ(list.height(), c.listRows);
+        EXPECT_EQ(list.y0 - label.y1, c.gapAbove);
+        EXPECT_EQ(ok.y0 - list.y1, 2);
+        EXPECT_EQ(box.y1 - ok.y1, 1);
+        EXPECT_EQ(ok.height(), 2);
+        WinDestroyWindow(dlg);
+    }
+}
+
 TEST_F(DialogScreenTest, TheFileDialogWorksFromTheKeyboard) {
     std::vector<std::pair<USHORT, USHORT>> notes;  // WM_CONTROL: id and code
     onMessage = [&](HWND, USHORT msg, MPARAM mp1, MPARAM) -> MRESULT {

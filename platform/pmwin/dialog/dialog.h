@@ -12,8 +12,8 @@ namespace vx {
 // z-order one after another: the frame's children list them in template order, which is also
 // the tab order.
 
-// Makes the dialog of a template with every item in template order, hidden, and sends it
-// WM_INITDLG; the focus goes to the first tab stop unless the procedure answers TRUE. Returns
+// Makes the dialog of a template with every item in template order, hidden, fitted to the
+// screen when the template is larger (dialog_fit.h), and sends it WM_INITDLG; the focus goes to the first tab stop unless the procedure answers TRUE. Returns
 // 0 when the template cannot be read or an item cannot be made.
 HWND createDialog(Desktop& d, HWND parent, HWND owner, PFNWP proc, std::span<const std::uint8_t> dlgTemplate,
                   PVOID createParams);
