@@ -107,8 +107,9 @@ protected:
                 EXPECT_TRUE(shownWhole(items[i])) << "the text is cut";
                 seen.push_back(w.text);
             }
-            if (auto* list = w.controlAs<vx::ListBoxData>())
+            if (auto* list = w.controlAs<vx::ListBoxData>()) {
                 EXPECT_GE(vx::listBoxLayout(d(), *d().find(items[i]), *list).rows, 3);
+            }
         }
         EXPECT_EQ(seen.size(), whole.size());
     }
