@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "device_settings.h"
 #include "headless_desktop.h"
+#include "scoped_env.h"
 
 namespace {
 
@@ -160,6 +162,24 @@ TEST(LookScale, ValuesOfTheDefaultScreenStillApplyOnALargerOne) {
         EXPECT_TRUE(WinSetSysValue(HWND_DESKTOP, c.id, c.least)) << c.id;
         EXPECT_FALSE(WinSetSysValue(HWND_DESKTOP, c.id, c.least - 1)) << c.id;
         EXPECT_TRUE(WinSetSysValue(HWND_DESKTOP, c.id, now)) << c.id;
+    }
+}
+
+// The ranges a settings file is checked against before the window system starts are those of
+// the screen PM_SCREEN asks for, whose system font the sizes follow.
+TEST(LookScale, RangesAskedBeforeTheStartAreThoseOfTheScreenToCome) {
+    for (const char* screen : {"640x480", "1600x1200"}) {
+        SCOPED_TRACE(screen);
+        vx::ScopedEnv env("PM_SCREEN", screen);
+        vxtest::HeadlessDesktop hd(Kind::Raster, *vx::parseScreenSize(screen), true);
+        ASSERT_TRUE(hd.opened());
+        for (SHORT id : {SV_CYTITLEBAR, SV_CXVSCROLL, SV_CXBORDER, SV_CXDBLCLK, SV_ALARM}) {
+            const vx::SysValueRule& r = hd.desktop().sysValues().rule(id);
+            LONG lo = 0, hi = 0;
+            ASSERT_TRUE(VxQuerySysValueRange(VXDEV_PIXELS, id, &lo, &hi)) << id;
+            EXPECT_EQ(lo, r.min) << id;
+            EXPECT_EQ(hi, r.max) << id;
+        }
     }
 }
 

@@ -14,7 +14,8 @@ public:
 
     LookScale() = default;
     // A font without an em height keeps the measures as they were made.
-    explicit LookScale(const FontInfo& font) : em_(font.emHeight > 0 ? font.emHeight : kBaseEm) {}
+    explicit LookScale(const FontInfo& font) : LookScale(font.emHeight) {}
+    explicit LookScale(int em) : em_(em > 0 ? em : kBaseEm) {}
 
     int em() const { return em_; }
     // A measure of the base font's look at this font, rounded to the nearest pixel (halves up),
