@@ -70,7 +70,10 @@ and nothing changes. A settable value takes effect at once.
 
 Units are those of the device: character cells in the terminal, pixels in the window. The
 defaults of the screen's values are those of an 80x25 terminal and of the window's 640x480
-screen. The names and descriptions are those the window shows; three names differ from the
+screen. On a larger or smaller window screen the frame and control sizes (borders, scroll
+bars, title bar, menu bar, min/max buttons) grow or shrink with the system font, by its em
+height over 12, and so do the highest values they take; the least stay as shown, and the icon
+grows by whole multiples (see look-scales.md). The names and descriptions are those the window shows; three names differ from the
 window system's constants for the same identifiers: `SV_SCROOLRATE` is `SV_SCROLLRATE` (11),
 `SV_NUMEREDLISTS` is `SV_NUMBEREDLISTS` (12) and `SV_DLGFRAME` is `SV_CXDLGFRAME` (28).
 

@@ -1,5 +1,7 @@
 #pragma once
 // The device's settings from the environment, checked before anything is opened.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +22,14 @@ std::string deviceSettingsError();
 
 // The screen size asked for with PM_SCREEN=WxH, or `fallback`.
 Size requestedScreenSize(Size fallback);
+
+// The raster system font's em height in pixels on a screen of that height: 12 on 480 lines,
+// growing with the screen so text keeps its share of it. At 13 the value table (28 em and 38
+// average widths) was 19 pixels wider than the client of a default 640x480 screen; at 12 it
+// fits whole. The look's measures follow it too, so that questions asked before a desktop
+// opens get the answers of the desktop to come.
+inline int systemFontEmHeight(int screenHeight) {
+    return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
+}
 
 }  // namespace vx

@@ -74,6 +74,7 @@ Desktop::Desktop(std::unique_ptr<Device> device, std::unique_ptr<Font> font, std
       look_(std::move(look)),
       clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()),
       start_(clock_->now()) {
+    look_->useSystemFont(font_->info());
     Size sz = surface().size();
     sysValues_.reset(look_->sysValueDefaults(), sz.w, sz.h);
 

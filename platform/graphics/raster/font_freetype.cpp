@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "atlas_font.h"
+#include "device_settings.h"
 #include "font_face_metrics.h"
 #include "font_face_open.h"
 #include "glyph_cache.h"
@@ -15,13 +16,6 @@
 namespace vx {
 
 namespace {
-
-// 12 pixels of em on a 480-line screen, growing with the screen so text keeps its share of it.
-// At 13 the value table (28 em and 38 average widths) was 19 pixels wider than the client of a
-// default 640x480 screen; at 12 it fits whole.
-int systemFontPixelSize(int screenHeight) {
-    return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
-}
 
 // Where a font's face comes from, and where its glyphs are kept between sessions.
 struct FaceSource {
@@ -128,7 +122,7 @@ std::unique_ptr<Font> openFont(FtLibrary& library, const FaceFile& file, int pix
 // PM_FONT's face, else DejaVu Sans where Debian puts it, else whatever fontconfig offers for
 // it; only scalable faces count.
 std::unique_ptr<Font> openSystemFont(int screenHeight, std::string& error) {
-    const int pixels = systemFontPixelSize(screenHeight);
+    const int pixels = systemFontEmHeight(screenHeight);
     const char* request = std::getenv("PM_FONT");
     FtLibrary library;
     error.clear();

@@ -16,9 +16,15 @@ extern "C" {
 BOOL VxQuerySysValueRange(USHORT usDeviceKind, SHORT iSysValue, PLONG plMin, PLONG plMax) {
     if (plMin == nullptr || plMax == nullptr || (usDeviceKind != VXDEV_CELLS && usDeviceKind != VXDEV_PIXELS))
         return FALSE;
-    // The screen's size only sets values that are read-only anyway.
+    // The screen's size sets values that are read-only anyway, and on pixels the system font,
+    // whose size the largest frame and control sizes follow: PM_SCREEN's, as the window gets it.
     SysValues values;
-    values.reset(usDeviceKind == VXDEV_CELLS ? cellSysValues() : rasterSysValues(), 640, 480);
+    if (usDeviceKind == VXDEV_CELLS) {
+        values.reset(cellSysValues(), 640, 480);
+    } else {
+        const Size screen = requestedScreenSize({640, 480});
+        values.reset(rasterSysValues(LookScale(systemFontEmHeight(screen.h))), screen.w, screen.h);
+    }
     if (!values.known(iSysValue) || !values.rule(iSysValue).settable) return FALSE;
     *plMin = values.rule(iSysValue).min;
     *plMax = values.rule(iSysValue).max;

@@ -2,6 +2,9 @@
 // area, icon and pointer sizes and byte alignment.
 #include "device_values.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vx {
 
 namespace {
@@ -36,9 +39,37 @@ constexpr SysValueDefault kRasterValues[] = {
     {SV_CXBYTEALIGN, 8, 8, 8, false},
 };
 
+// What the system font's size changes: the geometry of frames and controls, and the icon. The
+// double-click area is the hand's, not the look's, and the pointer is the host's.
+bool followsFont(SHORT id) {
+    switch (id) {
+        case SV_CXSIZEBORDER: case SV_CYSIZEBORDER: case SV_CXBORDER: case SV_CYBORDER:
+        case SV_CXDLGFRAME: case SV_CYDLGFRAME: case SV_CXVSCROLL: case SV_CYHSCROLL:
+        case SV_CYVSCROLLARROW: case SV_CXHSCROLLARROW: case SV_CYVSLIDER: case SV_CXHSLIDER:
+        case SV_CYTITLEBAR: case SV_CXMINMAXBUTTON: case SV_CYMINMAXBUTTON: case SV_CYMENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::span<const SysValueDefault> cellSysValues() { return kCellValues; }
 std::span<const SysValueDefault> rasterSysValues() { return kRasterValues; }
+
+std::vector<SysValueDefault> rasterSysValues(const LookScale& scale) {
+    std::vector<SysValueDefault> values(std::begin(kRasterValues), std::end(kRasterValues));
+    for (SysValueDefault& v : values) {
+        if (v.id == SV_CXICON || v.id == SV_CYICON) {
+            v.value = v.min = v.max = v.value * scale.bitmapFactor();
+        } else if (followsFont(v.id)) {
+            // The least stays, so that a settings file kept on a smaller screen still applies.
+            v.value = std::max(v.min, scale.px(v.value));
+            v.max = std::max(v.max, scale.px(v.max));
+        }
+    }
+    return values;
+}
 
 }  // namespace vx

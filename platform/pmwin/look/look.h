@@ -173,6 +173,9 @@ public:
 
     // The device's system font, for a screen of the given size; null with a reason.
     virtual std::unique_ptr<Font> openSystemFont(Size screen, std::string& error) const = 0;
+    // The system font the desktop opened: a look whose measures follow it takes them from here,
+    // before anything is measured or drawn and before the system values are set.
+    virtual void useSystemFont(const FontInfo&) {}
     // The system values that depend on the device, in the order they are defined.
     virtual std::span<const SysValueDefault> sysValueDefaults() const = 0;
 };

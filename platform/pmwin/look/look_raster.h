@@ -1,8 +1,14 @@
 #pragma once
 // The look on a raster screen, in the spirit of the 16-colour window systems of its day: gray
 // bevelled controls outlined in black, a navy title and highlight, and the VGA palette's pure
-// colours for the message icons. Its drawing is spread over look_raster*.cpp by subject.
+// colours for the message icons. Its drawing is spread over look_raster*.cpp by subject. Its
+// measures are those of the 12-pixel system font of a 640x480 screen, scaled by LookScale to
+// the system font in use; `line` below is the width of one line at that scale.
+#include <vector>
+
 #include "look.h"
+#include "device_values.h"
+#include "look_scale.h"
 
 namespace vx {
 
@@ -26,16 +32,18 @@ constexpr Rgb kMenuShadow = 0x404040;
 enum class Direction { Up, Down, Left, Right };
 
 // A face-gray box outlined in black with a white top-left and a deeper gray bottom-right edge,
-// or sunk when pressed. Returns where its content goes, moved by a pixel when pressed.
-Rect raisedBox(Painter& p, const Rect& r, bool pressed);
+// or sunk when pressed. Returns where its content goes, moved by a line when pressed.
+Rect raisedBox(Painter& p, const Rect& r, bool pressed, const LookScale& s);
 // A solid triangle of the given base width, pointing one way, centred on (cx, cy).
 void triangle(Painter& p, int cx, int cy, int base, Direction dir, Rgb c);
 // An arrow mark sized to its box; disabled marks are gray with a white emboss.
-void arrowMark(Painter& p, const Rect& r, Direction dir, bool enabled);
-// A tick, two strokes two pixels thick, centred in r.
-void checkMark(Painter& p, const Rect& r, Rgb c);
-// Raised or sunken edges one pixel wide.
-void bevel(Painter& p, const Rect& r, bool raised, Rgb light, Rgb dark);
+void arrowMark(Painter& p, const Rect& r, Direction dir, bool enabled, int line);
+// A tick, two strokes two lines thick, centred in r.
+void checkMark(Painter& p, const Rect& r, Rgb c, int line);
+// Raised or sunken edges `line` wide.
+void bevel(Painter& p, const Rect& r, bool raised, Rgb light, Rgb dark, int line);
+// An outline `line` wide just inside r.
+void outline(Painter& p, const Rect& r, Rgb c, int line);
 // The icon scaled into a square of `side` with its top left at `at`.
 void scaledIcon(Painter& p, const IconPixels& icon, Point at, int side);
 
@@ -53,7 +61,7 @@ public:
     void drawFrameButton(Painter& p, const Rect& r, FrameButton kind, bool pressed) const override;
     void drawScrollBar(Painter& p, const ScrollBarLook& s) const override;
     // The slider's top edge and light line, and its bottom edge and two rows of shadow.
-    int sliderEndDepth() const override { return 3; }
+    int sliderEndDepth() const override { return 3 * scale_.line(); }
     void drawPushButton(Painter& p, const ButtonLook& b) const override;
     void drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const override;
     MenuMetrics menuMetrics(const FontInfo& font, int cyMenu) const override;
@@ -67,7 +75,7 @@ public:
     void drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const override;
     Rect entryFieldTextArea(const Rect& bounds, const FontInfo& font, bool margin) const override;
     void drawEntryField(Painter& p, const EntryFieldLook& e) const override;
-    int listBoxBorder() const override { return 1; }
+    int listBoxBorder() const override { return scale_.line(); }
     void drawListBoxFrame(Painter& p) const override;
     void drawListBoxBackground(Painter& p, const Rect& r) const override;
     void drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const override;
@@ -81,11 +89,16 @@ public:
 
     MessageBoxMetrics messageBoxMetrics(const FontInfo& font) const override;
     IconicFrame iconicFrame(Size icon, const FontInfo& font) const override;
-    Size minTrackSize() const override { return {80, 40}; }
-    int trackStep() const override { return 8; }
+    Size minTrackSize() const override { return {scale_.px(80), scale_.px(40)}; }
+    int trackStep() const override { return scale_.px(8); }
 
     std::unique_ptr<Font> openSystemFont(Size screen, std::string& error) const override;
+    void useSystemFont(const FontInfo& font) override;
     std::span<const SysValueDefault> sysValueDefaults() const override;
+
+private:
+    LookScale scale_;
+    std::vector<SysValueDefault> values_ = rasterSysValues(scale_);
 };
 
 }  // namespace vx

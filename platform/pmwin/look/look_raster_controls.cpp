@@ -8,36 +8,39 @@ namespace vx {
 using namespace raster;
 
 void RasterLook::drawScrollBar(Painter& p, const ScrollBarLook& s) const {
+    const int l = scale_.line();
     Rect b = p.bounds();
     p.fill(b, kTrack);
-    p.frame(b, kDark);
+    outline(p, b, kDark, l);
     int a = s.arrowLength;
     Rect first = s.vertical ? Rect{b.x0, b.y0, b.x1, b.y0 + a} : Rect{b.x0, b.y0, b.x0 + a, b.y1};
     Rect second = s.vertical ? Rect{b.x0, b.y1 - a, b.x1, b.y1} : Rect{b.x1 - a, b.y0, b.x1, b.y1};
     if (a > 0) {
-        arrowMark(p, raisedBox(p, first, s.pressedPart == 1), s.vertical ? Direction::Up : Direction::Left, s.enabled);
-        arrowMark(p, raisedBox(p, second, s.pressedPart == 2), s.vertical ? Direction::Down : Direction::Right,
-                  s.enabled);
+        arrowMark(p, raisedBox(p, first, s.pressedPart == 1, scale_), s.vertical ? Direction::Up : Direction::Left,
+                  s.enabled, l);
+        arrowMark(p, raisedBox(p, second, s.pressedPart == 2, scale_),
+                  s.vertical ? Direction::Down : Direction::Right, s.enabled, l);
     }
     if (s.enabled && s.sliderLength > 0) {
         Rect slider = s.vertical ? Rect{b.x0, s.sliderStart, b.x1, s.sliderStart + s.sliderLength}
                                  : Rect{s.sliderStart, b.y0, s.sliderStart + s.sliderLength, b.y1};
-        raisedBox(p, slider, false);
+        raisedBox(p, slider, false, scale_);
     }
 }
 
 void RasterLook::drawPushButton(Painter& p, const ButtonLook& b) const {
+    const int l = scale_.line();
     Rect r = p.bounds();
     p.fill(r, kFace);
-    // The default button's outline is two pixels thick; every button's corners are cut round.
+    // The default button's outline is two lines thick; every button's corners are cut round.
     Rect box = r;
     if (b.isDefault) {
-        p.frame(r, kDark);
-        box = {r.x0 + 1, r.y0 + 1, r.x1 - 1, r.y1 - 1};
+        outline(p, r, kDark, l);
+        box = {r.x0 + l, r.y0 + l, r.x1 - l, r.y1 - l};
     }
-    Rect content = raisedBox(p, box, b.pressed);
-    for (Rect corner : {Rect{r.x0, r.y0, r.x0 + 1, r.y0 + 1}, Rect{r.x1 - 1, r.y0, r.x1, r.y0 + 1},
-                        Rect{r.x0, r.y1 - 1, r.x0 + 1, r.y1}, Rect{r.x1 - 1, r.y1 - 1, r.x1, r.y1}})
+    Rect content = raisedBox(p, box, b.pressed, scale_);
+    for (Rect corner : {Rect{r.x0, r.y0, r.x0 + l, r.y0 + l}, Rect{r.x1 - l, r.y0, r.x1, r.y0 + l},
+                        Rect{r.x0, r.y1 - l, r.x0 + l, r.y1}, Rect{r.x1 - l, r.y1 - l, r.x1, r.y1}})
         p.fill(corner, kFace);
     int w = p.textWidth(b.text, true);
     int x = content.x0 + (content.width() - w) / 2;
@@ -45,7 +48,8 @@ void RasterLook::drawPushButton(Painter& p, const ButtonLook& b) const {
     if (b.focused) {
         int rowHeight = p.font().maxBaselineExt;
         int top = content.y0 + (content.height() - rowHeight + 1) / 2;
-        Rect ring{x - 2, top - 1, x + w + 2, top + rowHeight + 1};
+        int side = scale_.px(2);
+        Rect ring{x - side, top - l, x + w + side, top + rowHeight + l};
         p.dottedFrame(ring.intersect(content), kDark);
     }
 }

@@ -19,10 +19,11 @@ Rect RasterLook::placeDialogItem(const Rect& u, Size box, const Rect& inside) co
     return keepInside(r, inside);
 }
 
-// At its own size where it fits, else shrunk to the control; centred either way.
+// At its own size, grown by a whole multiple with the system font, where it fits, else shrunk
+// to the control; centred either way.
 void RasterLook::drawIcon(Painter& p, const Rect& r, const IconPixels& icon) const {
     if (!icon.size || r.empty()) return;
-    int side = std::min({icon.size, r.width(), r.height()});
+    int side = std::min({icon.size * scale_.bitmapFactor(), r.width(), r.height()});
     raster::scaledIcon(p, icon, {r.x0 + (r.width() - side) / 2, r.y0 + (r.height() - side) / 2}, side);
 }
 

@@ -8,39 +8,34 @@ namespace vx {
 
 using namespace raster;
 
-namespace {
-
-// Between the outline (or the field's edge) and the text.
-constexpr int kTextPad = 2;
-
-}  // namespace
-
 // A field one text row tall keeps its whole row: the outline then runs through the row's
 // leading above and below the glyphs, and only the cursor stays inside it.
 Rect RasterLook::entryFieldTextArea(const Rect& b, const FontInfo& font, bool margin) const {
-    int border = margin ? 1 : 0;
+    // Between the outline (or the field's edge) and the text.
+    const int border = margin ? scale_.line() : 0, pad = scale_.px(2);
     int row = font.maxBaselineExt;
     int top = b.y0 + (b.height() - row + 1) / 2;
-    return {b.x0 + border + kTextPad, std::max(top, b.y0 + border), b.x1 - border - kTextPad,
+    return {b.x0 + border + pad, std::max(top, b.y0 + border), b.x1 - border - pad,
             std::min(top + row, b.y1 - border)};
 }
 
 void RasterLook::drawEntryField(Painter& p, const EntryFieldLook& e) const {
     Rect b = p.bounds();
     p.fill(b, kLight);
-    if (e.margin) p.frame(b, kDark);
+    if (e.margin) outline(p, b, kDark, scale_.line());
     Rect area = entryFieldTextArea(b, p.font(), e.margin);
     p.textInBand(area.x0, b.y0, b.height(), p.fitting(e.text, area.width()), e.enabled ? kDark : kShadow);
 }
 
-void RasterLook::drawListBoxFrame(Painter& p) const { p.frame(p.bounds(), kDark); }
+void RasterLook::drawListBoxFrame(Painter& p) const { outline(p, p.bounds(), kDark, scale_.line()); }
 
 void RasterLook::drawListBoxBackground(Painter& p, const Rect& r) const { p.fill(r, kLight); }
 
 void RasterLook::drawListBoxItem(Painter& p, const Rect& r, const ListItemLook& item) const {
     Rgb bg = item.selected ? kActive : kLight, fg = item.selected ? kLight : kDark;
     p.fill(r, bg);
-    p.textInBand(r.x0 + kTextPad, r.y0, r.height(), p.fitting(item.text, r.width() - 2 * kTextPad), fg);
+    const int pad = scale_.px(2);
+    p.textInBand(r.x0 + pad, r.y0, r.height(), p.fitting(item.text, r.width() - 2 * pad), fg);
     if (item.cursored && item.focused) p.dottedFrame(r, fg);
 }
 

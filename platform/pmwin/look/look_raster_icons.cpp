@@ -1,6 +1,6 @@
-// The raster look's message box icons, drawn by code for a 32-pixel square: a question mark
-// on a navy disc, an exclamation mark in a yellow triangle, an "i" on a white disc and a red
-// stop sign.
+// The raster look's message box icons, drawn by code for a 32-pixel square and for larger
+// squares at their size: a question mark on a navy disc, an exclamation mark in a yellow
+// triangle, an "i" on a white disc and a red stop sign.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -15,9 +15,11 @@ namespace {
 
 constexpr Rgb kYellow = 0xFFFF00, kRed = 0xFF0000, kDarkRed = 0x800000;
 
-// The icon's square, and the size of one mask cell in it.
+// The icon's square, and how many pixels one pixel of the 32-pixel design takes in it: one in
+// smaller squares, whose outlines and masks stay a pixel fine.
 struct IconBox {
-    int x0, y0, n, cell;
+    int x0, y0, n;
+    double unit;
     double cx() const { return x0 + n / 2.0; }
     double cy() const { return y0 + n / 2.0; }
 };
@@ -33,7 +35,7 @@ void span(Painter& p, const IconBox& b, int y, double half, Rgb c) {
 }
 
 void disc(Painter& p, const IconBox& b, double inset, Rgb c) {
-    double r = b.n / 2.0 - inset;
+    double r = b.n / 2.0 - inset * b.unit;
     for (int y = b.y0; y < b.y0 + b.n; ++y) {
         double dy = y + 0.5 - b.cy();
         if (std::abs(dy) < r) span(p, b, y, std::sqrt(r * r - dy * dy), c);
@@ -42,13 +44,15 @@ void disc(Painter& p, const IconBox& b, double inset, Rgb c) {
 
 // A triangle standing on its base, its tip at the top; `inset` moves every edge inwards.
 void standingTriangle(Painter& p, const IconBox& b, double inset, Rgb c) {
-    double top = b.y0 + 1.0, bottom = b.y0 + b.n - 1.0, slope = (b.n / 2.0) / (bottom - top);
+    inset *= b.unit;
+    double top = b.y0 + b.unit, bottom = b.y0 + b.n - b.unit, slope = (b.n / 2.0) / (bottom - top);
     double sideShift = inset * std::sqrt(1 + slope * slope);
     for (int y = b.y0; y < int(bottom - inset); ++y) span(p, b, y, (y + 1 - top) * slope - sideShift, c);
 }
 
 // An octagon whose slanted sides cut 30% of each side; `inset` moves every edge inwards.
 void octagon(Painter& p, const IconBox& b, double inset, Rgb c) {
+    inset *= b.unit;
     double half = b.n / 2.0 - inset, diagonal = b.n - 0.3 * b.n - inset * std::sqrt(2.0);
     for (int y = b.y0; y < b.y0 + b.n; ++y) {
         double dy = std::abs(y + 0.5 - b.cy());
@@ -56,23 +60,26 @@ void octagon(Painter& p, const IconBox& b, double inset, Rgb c) {
     }
 }
 
-// Cells marked '#' in rows of text, the top left at (x, y).
-void mask(Painter& p, int x, int y, int cell, std::initializer_list<std::string_view> rows, Rgb c) {
+// Cells marked '#' in rows of text, the top left at (x, y), each cell `unit` pixels square.
+void mask(Painter& p, int x, int y, double unit, std::initializer_list<std::string_view> rows, Rgb c) {
+    auto at = [unit](std::size_t cells) { return int(double(cells) * unit); };
+    std::size_t r = 0;
     for (std::string_view row : rows) {
         for (std::size_t i = 0; i < row.size();) {
             std::size_t j = i;
             while (j < row.size() && row[j] == '#') ++j;
-            if (j > i) p.fill({x + int(i) * cell, y, x + int(j) * cell, y + cell}, c);
+            if (j > i) p.fill({x + at(i), y + at(r), x + at(j), y + at(r + 1)}, c);
             i = std::max(j, i + 1);
         }
-        y += cell;
+        ++r;
     }
 }
 
 // A mask of the given size in cells, centred on the icon and moved down by `down` cells.
 void centredMask(Painter& p, const IconBox& b, int w, int h, int down, std::initializer_list<std::string_view> rows,
                  Rgb c) {
-    mask(p, b.x0 + (b.n - w * b.cell) / 2, b.y0 + (b.n - h * b.cell) / 2 + down * b.cell, b.cell, rows, c);
+    int width = int(w * b.unit), height = int(h * b.unit);
+    mask(p, b.x0 + (b.n - width) / 2, b.y0 + (b.n - height) / 2 + int(down * b.unit), b.unit, rows, c);
 }
 
 void question(Painter& p, const IconBox& b) {
@@ -120,7 +127,7 @@ void stop(Painter& p, const IconBox& b) {
 void RasterLook::drawMessageIcon(Painter& p, const Rect& r, MessageIcon icon) const {
     int n = std::min(r.width(), r.height());
     if (n < 8) return;
-    IconBox b{r.x0 + (r.width() - n) / 2, r.y0 + (r.height() - n) / 2, n, std::max(1, n / 32)};
+    IconBox b{r.x0 + (r.width() - n) / 2, r.y0 + (r.height() - n) / 2, n, std::max(1.0, n / 32.0)};
     switch (icon) {
         case MessageIcon::Question: question(p, b); break;
         case MessageIcon::Warning: warning(p, b); break;
