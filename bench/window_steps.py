@@ -1,0 +1,157 @@
+#!/usr/bin/python3
+"""Scroll steps of the table in a real window, end to end: from the key the X server sends to
+the picture that reaches the window, with everything SDL and the X libraries do on the way.
+The program runs under callgrind on the X server of with_xvfb.sh. Each key is sent alone and
+the next waits until the window shows the step; the counts are dumped after every step.
+    tests/e2e/with_xvfb.sh bench/window_steps.py VEXOLAN [STEPS]
+Prints the mean, spread and extremes of the instructions of STEPS line steps (Down to the end of
+the table and Up again, over and over), of full repaints (Ctrl+W and Ctrl+D turn the table white
+and dark grey again, which repaints all of it), and their ratio."""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+
+
+def find_window(d, prefix, deadline):
+    while time.time() < deadline:
+        stack = [d.screen().root]
+        while stack:
+            w = stack.pop()
+            try:
+                name = w.get_wm_name() or ""
+                if name.startswith(prefix) and w.get_attributes().map_state == X.IsViewable:
+                    return w
+                stack.extend(w.query_tree().children)
+            except Exception:
+                pass
+        time.sleep(0.2)
+    return None
+
+
+def picture(w):
+    g = w.get_geometry()
+    return w.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xffffffff).data
+
+
+def settle(w, since=None, timeout=60.0):
+    """Waits until the window's picture differs from `since` (when given) and then holds still."""
+    deadline = time.time() + timeout
+    last = picture(w)
+    while since is not None and last == since:
+        if time.time() > deadline:
+            raise RuntimeError("the window did not change")
+        time.sleep(0.02)
+        last = picture(w)
+    while True:
+        time.sleep(0.3)
+        now = picture(w)
+        if now == last:
+            return now
+        if time.time() > deadline:
+            raise RuntimeError("the window does not hold still")
+        last = now
+
+
+def press(d, keys):
+    codes = [d.keysym_to_keycode(XK.string_to_keysym(k)) for k in keys.split("+")]
+    for c in codes:
+        xtest.fake_input(d, X.KeyPress, c)
+    for c in reversed(codes):
+        xtest.fake_input(d, X.KeyRelease, c)
+    d.sync()
+
+
+class Counts:
+    """callgrind's dumps of one process, each the instructions since the dump before."""
+
+    def __init__(self, pid, out):
+        self.pid, self.out, self.seen = pid, out, 0
+
+    def dump(self):
+        subprocess.run(["callgrind_control", "--dump", str(self.pid)], check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        self.seen += 1
+        path = "%s.%d" % (self.out, self.seen)
+        deadline = time.time() + 30
+        while True:
+            if os.path.exists(path):
+                with open(path) as f:
+                    text = f.read()
+                m = re.search(r"^(?:summary|totals): (\d+)", text, re.M)
+                if m:
+                    return int(m.group(1))
+            if time.time() > deadline:
+                raise RuntimeError("no dump " + path)
+            time.sleep(0.05)
+
+
+def steps(d, w, counts, keys):
+    shown = settle(w)
+    counts.dump()
+    figures = []
+    for i, k in enumerate(keys):
+        press(d, k)
+        try:
+            shown = settle(w, shown)
+        except RuntimeError as e:
+            raise RuntimeError("%s after %s, step %d" % (e, k, i + 1))
+        figures.append(counts.dump())
+    return figures
+
+
+def describe(name, figures):
+    mean = statistics.mean(figures)
+    spread = statistics.pstdev(figures)
+    print("%-22s %4d steps  mean %11.0f  sd %9.0f  least %10d  most %10d" %
+          (name, len(figures), mean, spread, min(figures), max(figures)))
+    return mean
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    vexolan = os.path.realpath(sys.argv[1])
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    with tempfile.TemporaryDirectory() as work:
+        env = dict(os.environ, PM_DISPLAY="sdl", SDL_AUDIODRIVER="dummy", LC_ALL="C",
+                   DBUS_SESSION_BUS_ADDRESS="disabled:", XDG_CACHE_HOME=os.path.join(work, "cache"))
+        # A start of its own first keeps the font's glyphs, as every start but the first finds them.
+        subprocess.run([vexolan], env=dict(env, PM_BENCH_FIRST_FRAME="1"), cwd=work,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        out = os.path.join(work, "cg.out")
+        app = subprocess.Popen(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
+                                "--log-file=" + os.path.join(work, "vg.log"), vexolan],
+                               env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            d = display.Display()
+            w = find_window(d, "Vexolan", time.time() + 120)
+            if w is None:
+                print("window_steps: the window did not show", file=sys.stderr)
+                return 1
+            # Without a window manager the keys go to the window under the pointer.
+            g = w.get_geometry()
+            at = w.translate_coords(d.screen().root, g.width // 2, g.height // 2)
+            xtest.fake_input(d, X.MotionNotify, x=-at.x, y=-at.y)
+            d.sync()
+            counts = Counts(app.pid, out)
+            # The table scrolls 21 rows at 640x480; twenty each way keeps every step a scroll.
+            lines = [("Down" if (i // 20) % 2 == 0 else "Up") for i in range(count)]
+            line = describe("line step", steps(d, w, counts, lines))
+            full = describe("full repaint", steps(d, w, counts, ["Control_L+w", "Control_L+d"] * 10))
+            print("line step / full repaint, instructions: %.3f" % (line / full))
+        finally:
+            app.kill()
+            app.wait()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
