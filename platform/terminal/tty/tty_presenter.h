@@ -58,7 +58,8 @@ private:
     void putCell(int x, int y, const Cell& cell, bool inserting = false);
     void rewriteGap(const Cell* row, int from, int to, int y);
     void replayMove(const CellSurface& cells, const SurfaceMove& move);
-    void handOver(const CellSurface& cells, const Rect& r);
+    void handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit);
+    void handOverSpan(const CellSurface& cells, int y, int x0, int x1);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);

@@ -12,19 +12,30 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
-void TtyShadow::scroll(int top, int bottom, int dy, const Cell* exposed) {
+void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const Cell* exposed) {
     top = std::max(top, 0);
     bottom = std::min(bottom, size_.h);
-    if (dy == 0 || bottom - top <= 0) return;
+    left = std::max(left, 0);
+    right = std::min(right, size_.w);
+    if (dy == 0 || bottom - top <= 0 || right - left <= 0) return;
     const Cell fill = exposed ? *exposed : kUnknown;
-    auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
     int rows = std::min(std::abs(dy), bottom - top);
-    // Rows scrolled out of the region come back in at its other end, to be filled.
-    std::rotate(first, dy > 0 ? last - rows : first + rows, last);
     int filledFrom = dy > 0 ? top : bottom - rows;
+    if (left == 0 && right == size_.w) {
+        // Rows scrolled out of the region come back in at its other end, to be filled.
+        auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
+        std::rotate(first, dy > 0 ? last - rows : first + rows, last);
+    } else {
+        // Between margins the rows keep their places and only the columns inside move.
+        auto span = [&](int y) { return cells_.begin() + std::ptrdiff_t(index(left, y)); };
+        if (dy < 0)
+            for (int y = top; y + rows < bottom; ++y) std::copy(span(y + rows), span(y + rows) + (right - left), span(y));
+        else
+            for (int y = bottom - 1; y - rows >= top; --y) std::copy(span(y - rows), span(y - rows) + (right - left), span(y));
+    }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
-        auto row = cells_.begin() + std::ptrdiff_t(rowStart_[std::size_t(y)]);
-        std::fill(row, row + size_.w, fill);
+        auto row = cells_.begin() + std::ptrdiff_t(index(left, y));
+        std::fill(row, row + (right - left), fill);
     }
 }
 
