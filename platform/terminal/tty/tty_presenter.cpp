@@ -380,22 +380,20 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
     unsure_.add({dest.x1, dest.y0, right, dest.y1});
 }
 
-// Row by row and left to right, so that the cursor never goes back and a run of cells of
-// one look is written with one change of colours.
+// Rectangles in the order of their top left corners, each row by row: the cursor goes down
+// the screen rather than back and forth, and a rectangle's run of cells of one look (a row
+// of the table, a scroll bar) is written with one change of colours.
 void TtyPresenter::handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit) {
-    std::span<const Rect> rects = region.rects();
-    Rect bounds = region.bounds().intersect(limit);
-    for (int y = bounds.y0; y < bounds.y1; ++y) {
-        int from = bounds.x0;
-        for (;;) {
-            const Rect* next = nullptr;
-            for (const Rect& r : rects)
-                if (r.y0 <= y && y < r.y1 && r.x1 > from && (!next || r.x0 < next->x0)) next = &r;
-            if (!next) break;
-            int x0 = std::max({next->x0, from, limit.x0}), x1 = std::min(next->x1, limit.x1);
-            if (x0 < x1) handOverSpan(cells, y, x0, x1);
-            from = next->x1;
-        }
+    auto before = [](const Rect& a, const Rect& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; };
+    const Rect* last = nullptr;
+    for (;;) {
+        const Rect* next = nullptr;
+        for (const Rect& r : region.rects())
+            if ((!last || before(*last, r)) && (!next || before(r, *next))) next = &r;
+        if (!next) return;
+        Rect r = next->intersect(limit);
+        for (int y = r.y0; y < r.y1; ++y) handOverSpan(cells, y, r.x0, r.x1);
+        last = next;
     }
 }
 
