@@ -49,9 +49,14 @@ void paintClientRow(CellSurface& s, int y, int n) {
         s.put(2 + int(i), y, char32_t(text[i]), n % 5 ? 0xFFFFFF : 0xFFFF00, n % 4 == 0 && i < 2);
 }
 
+constexpr int kThumb = 3;
+
+int thumbAt(const CellSurface& s, int position) {
+    return 2 + position * (clientRows(s) - 2 - kThumb) / (kTableRows - clientRows(s));
+}
+
 void paintBar(CellSurface& s, int position) {
-    int w = s.size().w, h = s.size().h, track = clientRows(s) - 2, thumb = 3;
-    int at = 2 + position * (track - thumb) / (kTableRows - clientRows(s));
+    int w = s.size().w, h = s.size().h, at = thumbAt(s, position), thumb = kThumb;
     s.fill({w - 2, 1, w - 1, h - 1}, 0xC0C0C0);
     s.put(w - 2, 1, U'▲', 0x000000);
     s.put(w - 2, h - 2, U'▼', 0x000000);
@@ -210,19 +215,21 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
 }
 
 // Line steps down the whole table and back, as a reader scrolls: the client scrolls between
-// the frame's sides, its new row is painted and the scroll bar drawn again. After every step
+// the frame's sides, its new row is painted and the scroll bar drawn again where its thumb
+// moves, so that the columns beside the client must stay as they were. After every step
 // the terminal must show the surface; where the terminal has side margins the client alone is
 // scrolled between them, and no step leaves them set.
 TEST(TtyScrollReplay, EveryLineStepOfATableShowsExactlyTheSurface) {
     const int w = kScreen.w, h = kScreen.h, rows = h - 2, last = kTableRows - rows;
     std::vector<Op> ops;
+    CellSurface screen(kScreen);
     int position = 0;
     for (int i = 0; i < 2 * last + 3; ++i) {
         int dy = i < last ? -1 : (i < 2 * last ? 1 : -1);
         position -= dy;
         ops.push_back(move({1, dy < 0 ? 2 : 1, w - 2, dy < 0 ? h - 1 : h - 2}, dy));
         ops.push_back(dy < 0 ? clientRow(h - 2, position + rows - 1) : clientRow(1, position));
-        ops.push_back(bar(position));
+        if (thumbAt(screen, position) != thumbAt(screen, position + dy)) ops.push_back(bar(position));
         ops.push_back(present());
     }
     const std::string margins = "\x1b[?69h\x1b[2;" + std::to_string(w - 2) + "s";

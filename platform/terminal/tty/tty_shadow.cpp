@@ -9,6 +9,7 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
     rowStart_.resize(std::size_t(size_.h));
+    column_.resize(std::size_t(size_.h));
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
@@ -21,17 +22,17 @@ void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const C
     const Cell fill = exposed ? *exposed : kUnknown;
     int rows = std::min(std::abs(dy), bottom - top);
     int filledFrom = dy > 0 ? top : bottom - rows;
-    if (left == 0 && right == size_.w) {
-        // Rows scrolled out of the region come back in at its other end, to be filled.
-        auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
-        std::rotate(first, dy > 0 ? last - rows : first + rows, last);
-    } else {
-        // Between margins the rows keep their places and only the columns inside move.
-        auto span = [&](int y) { return cells_.begin() + std::ptrdiff_t(index(left, y)); };
-        if (dy < 0)
-            for (int y = top; y + rows < bottom; ++y) std::copy(span(y + rows), span(y + rows) + (right - left), span(y));
-        else
-            for (int y = bottom - 1; y - rows >= top; --y) std::copy(span(y - rows), span(y - rows) + (right - left), span(y));
+    // Rows scrolled out of the region come back in at its other end, to be filled.
+    auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
+    std::rotate(first, dy > 0 ? last - rows : first + rows, last);
+    // Between margins the few columns outside stay where they were: they are turned back.
+    int height = bottom - top, shift = dy > 0 ? rows : -rows;
+    for (int x = 0; x < size_.w; ++x) {
+        if (x == left) x = right;
+        if (x >= size_.w) break;
+        for (int y = top; y < bottom; ++y) column_[std::size_t(y)] = cells_[index(x, y)];
+        for (int y = top; y < bottom; ++y)
+            cells_[index(x, y)] = column_[std::size_t(top + (y - top + shift + height) % height)];
     }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
         auto row = cells_.begin() + std::ptrdiff_t(index(left, y));
