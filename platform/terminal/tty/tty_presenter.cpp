@@ -165,7 +165,6 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
                                                     mouse, TtyCapabilities::ofCurrentTerminal());
     presenter->setUp_ = setUp;
-    presenter->registerExtraKeys();
     presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }

@@ -82,6 +82,9 @@ private:
     // else bold, or a colour of its own where bold is taken already.
     bool underlines_ = true;
     bool inputClosed_ = false;
+    // The keys ncurses learns beyond the description's are taught before the first key is
+    // read, not at start: the first frame need not wait for them.
+    bool extraKeysKnown_ = false;
     // Whether ncurses has sent what sets the terminal up (its first update clears the screen).
     bool setUp_ = false;
     // Whether the terminal changed size since that clear, leaving what it kept on the screen.
