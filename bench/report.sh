@@ -60,8 +60,12 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "| terminal start to first frame, time | curses table | $(field "$WORK/tty" '^ratio' 4) |"
     echo "| terminal start to first frame, bytes | curses table | $(field "$WORK/tty" '^ratio' 5) |"
     echo "| terminal start to first frame, peak memory (MiB more) | curses table | $(field "$WORK/tty" '^ratio' 6) |"
-    echo "| terminal line step, bytes | \`less\` line step | $(last "$WORK/scroll_bench" 'less line step') |"
-    echo "| terminal line step, instructions from key to bytes | page step | $(field "$WORK/scroll_bench" '^ *line step / page step' 6) |"
+    for type in xterm-256color tmux-256color; do
+        echo "| terminal line step on $type, bytes, mean of 200 | \`less\` line step, mean of 200 | $(last "$WORK/scroll_bench" "less line step, $type") |"
+    done
+    for type in xterm-256color tmux-256color; do
+        echo "| terminal line step on $type, instructions from key to bytes, mean of 200 | page step, mean of 200 | $(field "$WORK/scroll_bench" "line step / page step, $type" 7) |"
+    done
     echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
     echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
     echo "| file dialog fill, 11,000 names / 1,100 | linear growth: 10 | $(sed -n 's/.*names: \([0-9.]*\).*/\1/p' "$WORK/file_dialog_bench") |"
@@ -88,10 +92,22 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     cat "$WORK/tty"
     echo '```'
     echo
+    echo "The floor, \`bench/tty_floor/tty_floor.cpp\`:"
+    echo
+    echo '```cpp'
+    cat "$SOURCE/bench/tty_floor/tty_floor.cpp"
+    echo '```'
+    echo
     echo "## Scrolling the table"
     echo
     echo "\`scroll_bench\`: queries, rows, allocations and instructions per step, and the bytes a"
-    echo "terminal receives, beside \`less\`."
+    echo "terminal receives, beside \`less\`. Each terminal figure is measured on the terminal description"
+    echo "it names (TERM), in an 80x25 pseudo-terminal. A line step figure is the mean of 200 steps:"
+    echo "Down to the end of the table, then Up to its start, and again (bench/line_sweep.h), so that the"
+    echo "scroll bar's thumb moves as often as it does for a reader; sd is their standard deviation,"
+    echo "and the range follows it. The \`less\` floor pages a file of 200 lines of 77 characters, as"
+    echo "wide as the table's rows, 100 steps forward (j) and 100 back (k), counting what it writes"
+    echo "per key (bench/tty_bytes.cpp, \`measureLessLines\`)."
     echo
     echo '```'
     cat "$WORK/scroll_bench"

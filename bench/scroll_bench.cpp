@@ -3,6 +3,7 @@
 // the bytes a terminal receives for them, beside what `less` writes for one line.
 //
 //   scroll_bench [Google Benchmark options]
+//   scroll_bench --terminal-only      (the terminal's bytes and instructions alone)
 //
 // The run fails when a line step allocates or draws or queries more than two rows: those are
 // exact counts. Instructions (counted by callgrind, where it is installed) and times are
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "checked_reporter.h"
+#include "line_sweep.h"
 #include "scroll_steps.h"
 #include "tty_bytes.h"
 #include "tty_instructions.h"
@@ -101,18 +103,22 @@ std::string selfPath() {
 }
 
 void printTerminalInstructions() {
-    std::printf("\nInstructions per step on an 80x25 xterm-256color terminal, from the key's bytes to the\n"
-                "bytes written (callgrind, average of %d steps):\n", kCountedSteps);
-    bench::TerminalInstructions t = bench::measureTerminalInstructions(selfPath());
-    if (t.lineStep <= 0 || t.pageStep <= 0) {
-        std::printf("  not counted (no valgrind, or the terminal device did not open)\n");
-        return;
+    for (const char* type : bench::kMeasuredTerminals) {
+        std::printf("\nInstructions per step on an 80x25 %s terminal, from the key's bytes to the\n"
+                    "bytes written (callgrind, the mean of %d steps: the line sweep, and Page Down and Up in turn):\n",
+                    type, bench::kSweepSteps);
+        bench::TerminalInstructions t = bench::measureTerminalInstructions(selfPath(), type);
+        if (t.lineStep <= 0 || t.pageStep <= 0) {
+            std::printf("  not counted (no valgrind, or the terminal device did not open)\n");
+            continue;
+        }
+        std::printf("  %-64s %10.0f\n", "page step (Page Down, Page Up)", t.pageStep);
+        std::printf("  %-64s %10.0f\n", "line step (Down, Up)", t.lineStep);
+        std::printf("  %-64s %10.3f%s\n", (std::string("line step / page step, ") + type).c_str(),
+                    t.lineStep / t.pageStep, t.lineStep > 0.10 * t.pageStep ? " (above the target of 0.10)" : "");
+        if (t.lineAllocations >= 0)
+            std::printf("  %-64s %10.2f\n", "heap allocations per line step", t.lineAllocations);
     }
-    std::printf("  %-64s %10.0f\n", "page step (Page Down, Page Up)", t.pageStep);
-    std::printf("  %-64s %10.0f\n", "line step (Down, Up)", t.lineStep);
-    std::printf("  line step / page step %52.3f%s\n", t.lineStep / t.pageStep,
-                t.lineStep > 0.15 * t.pageStep ? " (above the target of 0.15)" : "");
-    if (t.lineAllocations >= 0) std::printf("  %-64s %10.2f\n", "heap allocations per line step", t.lineAllocations);
 }
 
 bool summary() {
@@ -165,6 +171,12 @@ int main(int argc, char** argv) {
             int steps = i + 1 < argc && std::strncmp(argv[i + 1], "--steps=", 8) == 0 ? std::atoi(argv[i + 1] + 8) : 0;
             return countInstructionsChild(argv[i] + 21, steps);
         }
+    // The terminal's figures alone, for work on the terminal device.
+    if (argc == 2 && std::strcmp(argv[1], "--terminal-only") == 0) {
+        bench::printTerminalBytes();
+        printTerminalInstructions();
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     bench::CheckedReporter reporter;
     const bool checked = bench::runChecked(reporter);

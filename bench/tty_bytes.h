@@ -5,11 +5,20 @@
 
 namespace bench {
 
+// Bytes of many steps of one kind: their mean, the standard deviation and the range.
+struct StepBytes {
+    bool measured = false;
+    double mean = 0;
+    double deviation = 0;
+    long least = 0;
+    long most = 0;
+};
+
 struct TerminalBytes {
     bool measured = false;
     std::string error;
     long firstDraw = 0;          // the terminal's set-up and the whole screen, once
-    long lineStep = 0;           // one Down
+    StepBytes lineSteps;         // the line sweep (line_sweep.h)
     long pageStep = 0;           // one Page Down: every row of the client is new
     // The program paints the whole client again with what it already shows: ncurses finds
     // no difference, so this shows that such a repaint costs the terminal next to nothing,
@@ -20,12 +29,16 @@ struct TerminalBytes {
     long redrawAfterResize = 0;
 };
 
-// In an 80x25 terminal of type xterm-256color.
-TerminalBytes measureProgramTerminal();
-// What `less` writes for one line forward (the j key) over a file of 200 lines; -1 when it
-// cannot run here.
-long measureLessLine();
-// Both of the above, as a table with a line for each figure saying what it counts.
+// The terminal descriptions the figures are measured on.
+inline constexpr const char* kMeasuredTerminals[] = {"xterm-256color", "tmux-256color"};
+
+// In an 80x25 terminal of the given type.
+TerminalBytes measureProgramTerminal(const char* type);
+// What `less` writes per line step over a file of 200 lines as wide as the table's rows:
+// as many steps as the program's sweep, half forward (j), half back (k).
+StepBytes measureLessLines(const char* type);
+// Both of the above on each measured terminal, as a table with a line for each figure
+// saying what it counts.
 void printTerminalBytes();
 
 }  // namespace bench

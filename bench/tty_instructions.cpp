@@ -12,6 +12,7 @@
 
 #include "alloc_counter.h"
 #include "client.h"
+#include "line_sweep.h"
 #include "program_session.h"
 #include "shell.h"
 
@@ -20,26 +21,23 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUpSteps = 4;
-constexpr int kCountedSteps = 20;
+constexpr int kCountedSteps = kSweepSteps;
 
-// The key of step i, alternating down and up so that the table never reaches an end.
-const char* stepKey(const std::string& what, int i) {
-    bool down = i % 2 == 0;
+const char* stepKey(const std::string& what, bool down) {
     if (what == "page") return down ? "\033[6~" : "\033[5~";
     return down ? "\033[B" : "\033[A";
 }
 
-// Reads what the terminal gets until the child says `expected` on `ack`; false on silence.
-bool awaitAck(int master, int ack, char expected) {
+// Reads what the terminal gets until the child says something on `ack`; 0 on silence.
+char awaitAck(int master, int ack) {
     char buf[4096];
     for (;;) {
         pollfd p[2] = {{master, POLLIN, 0}, {ack, POLLIN, 0}};
-        if (::poll(p, 2, 60000) <= 0) return false;
+        if (::poll(p, 2, 60000) <= 0) return 0;
         if (p[0].revents & POLLIN) (void)::read(master, buf, sizeof buf);
         if (p[1].revents & (POLLIN | POLLHUP)) {
             char c = 0;
-            if (::read(ack, &c, 1) != 1) return false;
-            if (c == expected) return true;
+            return ::read(ack, &c, 1) == 1 ? c : 0;
         }
     }
 }
@@ -62,7 +60,8 @@ bool readCount(int master, int ack, unsigned long& count) {
 }
 
 // The instructions callgrind counts for one run of the child with `steps` counted steps.
-double runUnderCallgrind(const std::string& self, const std::string& what, int steps, unsigned long& allocations) {
+double runUnderCallgrind(const std::string& self, const char* type, const std::string& what, int steps,
+                         unsigned long& allocations) {
     int acks[2];
     if (::pipe(acks) != 0) return 0;
     std::string log = "/tmp/vx-tty-steps-" + std::to_string(::getpid()) + ".log";
@@ -73,7 +72,7 @@ double runUnderCallgrind(const std::string& self, const std::string& what, int s
     pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
     if (pid == 0) {
         ::close(acks[0]);
-        ::setenv("TERM", "xterm-256color", 1);
+        ::setenv("TERM", type, 1);
         ::unsetenv("COLORTERM");
         std::string logArg = "--log-file=" + log, whatArg = "--terminal-steps=" + what,
                     stepsArg = "--steps=" + std::to_string(steps), ackArg = "--ack-fd=" + std::to_string(acks[1]);
@@ -82,10 +81,13 @@ double runUnderCallgrind(const std::string& self, const std::string& what, int s
         std::_Exit(127);
     }
     ::close(acks[1]);
-    bool ok = pid > 0 && awaitAck(master, acks[0], 'r');
+    bool ok = pid > 0 && awaitAck(master, acks[0]) == 'r';
+    bool down = true;
     for (int i = 0; ok && i < kWarmUpSteps + steps; ++i) {
-        const char* key = stepKey(what, i);
-        ok = ::write(master, key, std::char_traits<char>::length(key)) > 0 && awaitAck(master, acks[0], 's');
+        const char* key = stepKey(what, down);
+        char next = ::write(master, key, std::char_traits<char>::length(key)) > 0 ? awaitAck(master, acks[0]) : 0;
+        ok = next == 'D' || next == 'U';
+        down = next == 'D';
     }
     ok = ok && readCount(master, acks[0], allocations);
     int status = -1;
@@ -111,20 +113,22 @@ double runUnderCallgrind(const std::string& self, const std::string& what, int s
     return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? collected : 0;
 }
 
-double perStep(const std::string& self, const std::string& what, double* allocationsPerStep = nullptr) {
+double perStep(const std::string& self, const char* type, const std::string& what,
+               double* allocationsPerStep = nullptr) {
     unsigned long none = 0, allocations = 0;
-    double without = runUnderCallgrind(self, what, 0, none), with = runUnderCallgrind(self, what, kCountedSteps, allocations);
+    double without = runUnderCallgrind(self, type, what, 0, none),
+           with = runUnderCallgrind(self, type, what, kCountedSteps, allocations);
     if (allocationsPerStep && with > 0) *allocationsPerStep = double(allocations) / kCountedSteps;
     return without > 0 && with > without ? (with - without) / kCountedSteps : 0;
 }
 
 }  // namespace
 
-TerminalInstructions measureTerminalInstructions(const std::string& self) {
+TerminalInstructions measureTerminalInstructions(const std::string& self, const char* type) {
     TerminalInstructions out;
     if (std::system("valgrind --version >/dev/null 2>&1") != 0) return out;
-    out.lineStep = perStep(self, "line", &out.lineAllocations);
-    out.pageStep = perStep(self, "page");
+    out.lineStep = perStep(self, type, "line", &out.lineAllocations);
+    out.pageStep = perStep(self, type, "page");
     return out;
 }
 
@@ -132,11 +136,9 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
     ::setenv("PM_DISPLAY", "tty", 1);
     ProgramSession session;
     if (!session.opened()) return 1;
-    if (what == "line") {
-        WinSendMsg(hwndClient, WM_VSCROLL, 0, MPFROM2SHORT(10, SB_SLIDERTRACK));
-        session.pump();
-    }
-    char ready = 'r', step = 's';
+    LineSweep sweep;
+    bool pageDown = true;
+    char ready = 'r';
     if (::write(ackFd, &ready, 1) != 1) return 1;
     unsigned long allocationsBefore = 0;
     for (int done = 0; done < kWarmUpSteps + steps;) {
@@ -146,7 +148,9 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
         session.desktop().handleEvent(e);
         if (e.type != vx::InputEvent::Type::KeyDown) continue;
         session.pump();
-        if (::write(ackFd, &step, 1) != 1) return 1;
+        pageDown = !pageDown;
+        char next = (what == "line" ? sweep.nextDown() : pageDown) ? 'D' : 'U';
+        if (::write(ackFd, &next, 1) != 1) return 1;
         ++done;
     }
     unsigned long allocations = steps > 0 ? heapAllocations() - allocationsBefore : 0;

@@ -7,16 +7,18 @@
 namespace bench {
 
 struct TerminalInstructions {
-    double lineStep = 0;  // Down, then Up, from the middle of the table
-    double pageStep = 0;  // Page Down, then Page Up
+    double lineStep = 0;  // the mean of the line sweep (line_sweep.h)
+    double pageStep = 0;  // as many steps, Page Down and Page Up in turn
     double lineAllocations = -1;  // heap allocations per line step; -1 when not counted
 };
 
-TerminalInstructions measureTerminalInstructions(const std::string& self);
+// On a terminal of type `type`.
+TerminalInstructions measureTerminalInstructions(const std::string& self, const char* type);
 
 // The child side, run under callgrind on the pseudo-terminal: `what` is "line" or "page";
-// takes a few steps to warm up, then `steps` more, saying 'r' and then one byte per step on
-// `ackFd`, and at the end the heap allocations of the counted steps.
+// takes a few steps to warm up, then `steps` more, saying 'r' and then, after each step,
+// which way the next goes ('D' or 'U') on `ackFd`, and at the end the heap allocations of
+// the counted steps.
 int terminalStepsChild(const std::string& what, int steps, int ackFd);
 
 }  // namespace bench

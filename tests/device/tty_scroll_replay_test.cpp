@@ -35,8 +35,48 @@ void paintRow(CellSurface& s, int y, int n) {
     s.put(w - 1, y, U'║', 0xFFFFFF);
 }
 
+// A table in a frame, as the program's window shows it: a title row, the client between the
+// frame's sides, a scroll bar beside it whose thumb follows the position, a bottom row.
+constexpr int kTableRows = 30;
+
+int clientRows(const CellSurface& s) { return s.size().h - 2; }
+
+void paintClientRow(CellSurface& s, int y, int n) {
+    int w = s.size().w;
+    s.fill({1, y, w - 2, y + 1}, n % 2 ? 0x404040 : 0x303030);
+    std::string text = "SV_VALUE" + std::to_string(n) + "  value " + std::to_string(n * 37 % 1000);
+    for (std::size_t i = 0; i < text.size() && int(i) + 2 < w - 2; ++i)
+        s.put(2 + int(i), y, char32_t(text[i]), n % 5 ? 0xFFFFFF : 0xFFFF00, n % 4 == 0 && i < 2);
+}
+
+constexpr int kThumb = 3;
+
+int thumbAt(const CellSurface& s, int position) {
+    return 2 + position * (clientRows(s) - 2 - kThumb) / (kTableRows - clientRows(s));
+}
+
+void paintBar(CellSurface& s, int position) {
+    int w = s.size().w, h = s.size().h, at = thumbAt(s, position), thumb = kThumb;
+    s.fill({w - 2, 1, w - 1, h - 1}, 0xC0C0C0);
+    s.put(w - 2, 1, U'▲', 0x000000);
+    s.put(w - 2, h - 2, U'▼', 0x000000);
+    for (int y = 2; y < h - 2; ++y) s.put(w - 2, y, at <= y && y < at + thumb ? U'█' : U'░', at <= y && y < at + thumb ? 0x000000 : 0x808080);
+}
+
+void paintTable(CellSurface& s) {
+    int w = s.size().w, h = s.size().h;
+    s.fill({0, 0, w, h}, 0x000080);
+    for (int y = 1; y < h - 1; ++y) {
+        s.put(0, y, U'║', 0xFFFFFF);
+        s.put(w - 1, y, U'║', 0xFFFFFF);
+        paintClientRow(s, y, y - 1);
+    }
+    for (int x = 1; x < w - 1; ++x) s.put(x, 0, U'═', 0xFFFFFF), s.put(x, h - 1, U'═', 0xFFFFFF);
+    paintBar(s, 0);
+}
+
 struct Op {
-    enum Kind { Move, Row, Text, Present } kind;
+    enum Kind { Move, Row, Text, Present, ClientRow, Bar } kind;
     Rect r{};     // Move: the source; Text: where
     int dy = 0;   // Move
     int n = 0;    // Row: the row to paint and its number; Text: a seed
@@ -47,6 +87,8 @@ Op move(Rect r, int dy, int dx = 0) { return {Op::Move, r, dy, 0, dx}; }
 Op row(int y, int n) { return {Op::Row, {0, y, 0, 0}, 0, n}; }
 Op text(int x, int y, int seed) { return {Op::Text, {x, y, 0, 0}, 0, seed}; }
 Op present() { return {Op::Present}; }
+Op clientRow(int y, int n) { return {Op::ClientRow, {0, y, 0, 0}, 0, n}; }
+Op bar(int position) { return {Op::Bar, {}, 0, position}; }
 
 void apply(CellSurface& s, const Op& op) {
     switch (op.kind) {
@@ -58,6 +100,8 @@ void apply(CellSurface& s, const Op& op) {
             s.damage(Rect::fromSize(op.r.x0, op.r.y0, int(t.size()), 1));
             break;
         }
+        case Op::ClientRow: paintClientRow(s, op.r.y0, op.n); break;
+        case Op::Bar: paintBar(s, op.n); break;
         case Op::Present: break;
     }
 }
@@ -66,8 +110,10 @@ void paintScene(CellSurface& s) {
     for (int y = 0; y < s.size().h; ++y) paintRow(s, y, y);
 }
 
+using Scene = void (*)(CellSurface&);
+
 // The child: the scene, then each op, presenting where told and saying so.
-int runReplayChild(int fd, const char* type, const std::vector<Op>& ops) {
+int runReplayChild(int fd, const char* type, const std::vector<Op>& ops, Scene scene = paintScene) {
     ::setenv("TERM", type, 1);
     ::unsetenv("COLORTERM");
     ::setenv("LC_ALL", "C.UTF-8", 1);
@@ -78,7 +124,7 @@ int runReplayChild(int fd, const char* type, const std::vector<Op>& ops) {
         return 1;
     }
     auto& surface = static_cast<CellSurface&>(*device->surface);
-    paintScene(surface);
+    scene(surface);
     int presents = 0;
     // Each present waits until the test has looked at the one before.
     auto show = [&] {
@@ -139,7 +185,7 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
     // A region set, or the whole screen scrolled: index or reverse index, insert or delete
     // line, scroll up or down.
     const std::regex scrollRegion("\x1b\\[[0-9]+;[0-9]+r|\x1b[DM]|\x1b\\[[0-9]*[LMST]|\n");
-    for (const char* type : {"xterm-256color", "screen"}) {
+    for (const char* type : {"xterm-256color", "tmux-256color", "screen"}) {
         TtyColourMode mode = std::string(type) == "screen" ? TtyColourMode::Ansi8 : TtyColourMode::Palette256;
         for (const ReplayCase& c : cases) {
             SCOPED_TRACE(testing::Message() << type << ": " << c.name);
@@ -165,6 +211,60 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
             }
             pty.send("n");
         }
+    }
+}
+
+// Line steps down the whole table and back, as a reader scrolls: the client scrolls between
+// the frame's sides, its new row is painted and the scroll bar drawn again where its thumb
+// moves, so that the columns beside the client must stay as they were. After every step
+// the terminal must show the surface; where the terminal has side margins the client alone is
+// scrolled between them, and no step leaves them set.
+TEST(TtyScrollReplay, EveryLineStepOfATableShowsExactlyTheSurface) {
+    const int w = kScreen.w, h = kScreen.h, rows = h - 2, last = kTableRows - rows;
+    std::vector<Op> ops;
+    CellSurface screen(kScreen);
+    int position = 0;
+    for (int i = 0; i < 2 * last + 3; ++i) {
+        int dy = i < last ? -1 : (i < 2 * last ? 1 : -1);
+        position -= dy;
+        ops.push_back(move({1, dy < 0 ? 2 : 1, w - 2, dy < 0 ? h - 1 : h - 2}, dy));
+        ops.push_back(dy < 0 ? clientRow(h - 2, position + rows - 1) : clientRow(1, position));
+        if (thumbAt(screen, position) != thumbAt(screen, position + dy)) ops.push_back(bar(position));
+        ops.push_back(present());
+    }
+    const std::string margins = "\x1b[?69h\x1b[2;" + std::to_string(w - 2) + "s";
+    struct Terminal {
+        const char* type;
+        TtyColourMode mode;
+        bool margins;
+    };
+    for (Terminal t : {Terminal{"xterm-256color", TtyColourMode::Palette256, true},
+                       Terminal{"tmux-256color", TtyColourMode::Palette256, false},
+                       Terminal{"screen", TtyColourMode::Ansi8, false}}) {
+        SCOPED_TRACE(t.type);
+        PtySession pty(kScreen, [&](int fd) { return runReplayChild(fd, t.type, ops, paintTable); });
+        ASSERT_EQ(pty.nextReport(), "presented 0");
+        CellSurface expected(kScreen);
+        paintTable(expected);
+        int presents = 1;
+        for (const Op& op : ops) {
+            apply(expected, op);
+            if (op.kind != Op::Present) continue;
+            SCOPED_TRACE(testing::Message() << "step " << presents);
+            std::size_t before = pty.output().size();
+            pty.send("n");
+            ASSERT_EQ(pty.nextReport(), "presented " + std::to_string(presents++));
+            std::vector<std::string> want = test::expectedScreen(expected, t.mode, true);
+            pty.pumpUntil([&] { return test::shownScreen(pty, kScreen, t.mode) == want; }, 2000);
+            std::string wrong = test::differentRows(test::shownScreen(pty, kScreen, t.mode), want);
+            ASSERT_TRUE(wrong.empty()) << wrong;
+            std::string step = pty.output().substr(before);
+            EXPECT_EQ(step.find(margins) != std::string::npos, t.margins) << "the client was not scrolled between margins";
+            if (t.margins) {
+                EXPECT_GT(step.rfind("\x1b[?69l"), step.rfind("\x1b[?69h")) << "the margins were left set";
+            }
+        }
+        pty.send("n");
     }
 }
 

@@ -59,6 +59,7 @@ TtyCapabilities TtyCapabilities::ofCurrentTerminal() {
     c.row = TtyParamString(stringCapability("vpa"));
     c.right = TtyParamString(stringCapability("cuf"));
     c.scrollRegion = TtyParamString(stringCapability("csr"));
+    c.sideMargins = TtyParamString(stringCapability("smglr"));
     c.scrollUp = TtyParamString(stringCapability("indn"));
     c.scrollDown = TtyParamString(stringCapability("rin"));
     c.eraseCharacters = TtyParamString(stringCapability("ech"));
@@ -83,6 +84,7 @@ TtyCapabilities TtyCapabilities::ofCurrentTerminal() {
     c.altCharset = plainCapability("smacs");
     c.noAltCharset = plainCapability("rmacs");
     c.clearScreen = plainCapability("clear");
+    c.clearMargins = plainCapability("mgc");
     c.insertCharacter = plainCapability("ich1");
     c.insertMode = plainCapability("smir");
     c.noInsertMode = plainCapability("rmir");

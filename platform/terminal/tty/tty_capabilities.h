@@ -14,6 +14,7 @@ struct TtyCapabilities {
     TtyParamString row;                // vpa
     TtyParamString right;              // cuf: columns
     TtyParamString scrollRegion;       // csr: first row, last row
+    TtyParamString sideMargins;        // smglr: first column, last column
     TtyParamString scrollUp;           // indn: rows
     TtyParamString scrollDown;         // rin: rows
     TtyParamString eraseCharacters;    // ech: columns
@@ -31,6 +32,7 @@ struct TtyCapabilities {
     std::string altCharset;            // smacs
     std::string noAltCharset;          // rmacs
     std::string clearScreen;           // clear
+    std::string clearMargins;          // mgc
     std::string insertCharacter;       // ich1
     std::string insertMode;            // smir
     std::string noInsertMode;          // rmir

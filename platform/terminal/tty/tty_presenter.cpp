@@ -165,7 +165,6 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
                                                     mouse, TtyCapabilities::ofCurrentTerminal());
     presenter->setUp_ = setUp;
-    presenter->registerExtraKeys();
     presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }
@@ -328,7 +327,8 @@ void TtyPresenter::rewriteGap(const Cell* row, int from, int to, int y) {
     for (int x = from; x < to; ++x) putCell(x, y, row[x]);
 }
 
-// A vertical move becomes a scroll of the terminal's region, which spans whole rows: the
+// A vertical move becomes a scroll of the terminal's region. Where the terminal has side
+// margins the region is the move's own columns; otherwise it spans whole rows, and the
 // columns beside the move scroll along and are handed over again where they then differ.
 // That pays where those columns look alike from row to row (a frame's sides, a scroll bar),
 // and is left to the cells otherwise.
@@ -342,63 +342,84 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
         return;
     }
     int top = std::min(source.y0, dest.y0), bottom = std::max(source.y1, dest.y1);
-    int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
-                 shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
-                 std::abs(move.dy) * (screen.w - source.width());
-    if (beside * 2 > int(dest.area())) {
-        unsure_.add(dest);
-        return;
+    int left = 0, right = screen.w;
+    if (writer_.hasSideMargins()) {
+        left = dest.x0;
+        right = dest.x1;
+    } else {
+        int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
+                     shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
+                     std::abs(move.dy) * (screen.w - source.width());
+        if (beside * 2 > int(dest.area())) {
+            unsure_.add(dest);
+            return;
+        }
     }
     // Where the terminal fills the rows it scrolls in with the current background, that of
     // the row to come there saves writing its blanks.
     int firstExposed = move.dy > 0 ? top : bottom - 1;
-    Cell exposed{U' ', 0, commonBackground(&cells.at(0, firstExposed), screen.w), false};
+    Cell exposed{U' ', 0, commonBackground(&cells.at(left, firstExposed), right - left), false};
     bool exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
-    if (!writer_.scroll(top, bottom, move.dy)) {
+    if (!writer_.scroll(top, bottom, left, right, move.dy)) {
         unsure_.add(dest);
         return;
     }
-    shadow_.scroll(top, bottom, move.dy, exposedKnown ? &exposed : nullptr);
-    // What was unsure in the scrolled rows is unsure where it went.
-    const Rect rows{0, top, screen.w, bottom};
+    shadow_.scroll(top, bottom, left, right, move.dy, exposedKnown ? &exposed : nullptr);
+    // What was unsure in the scrolled part is unsure where it went.
+    const Rect region{left, top, right, bottom};
     scratch_ = unsure_;
-    scratch_.intersect(rows);
-    unsure_.subtract(rows);
+    scratch_.intersect(region);
+    unsure_.subtract(region);
     scratch_.translate(0, move.dy);
-    scratch_.intersect(rows);
+    scratch_.intersect(region);
     unsure_.add(scratch_);
-    Rect left = move.dy > 0 ? Rect{0, top, screen.w, dest.y0} : Rect{0, dest.y1, screen.w, bottom};
-    unsure_.add(left);
-    unsure_.add({0, dest.y0, dest.x0, dest.y1});
-    unsure_.add({dest.x1, dest.y0, screen.w, dest.y1});
+    Rect leftBehind = move.dy > 0 ? Rect{left, top, right, dest.y0} : Rect{left, dest.y1, right, bottom};
+    unsure_.add(leftBehind);
+    unsure_.add({left, dest.y0, dest.x0, dest.y1});
+    unsure_.add({dest.x1, dest.y0, right, dest.y1});
 }
 
-void TtyPresenter::handOver(const CellSurface& cells, const Rect& r) {
+// Rectangles in the order of their top left corners, each row by row: the cursor goes down
+// the screen rather than back and forth, and a rectangle's run of cells of one look (a row
+// of the table, a scroll bar) is written with one change of colours.
+void TtyPresenter::handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit) {
+    auto before = [](const Rect& a, const Rect& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; };
+    const Rect* last = nullptr;
+    for (;;) {
+        const Rect* next = nullptr;
+        for (const Rect& r : region.rects())
+            if ((!last || before(*last, r)) && (!next || before(r, *next))) next = &r;
+        if (!next) return;
+        Rect r = next->intersect(limit);
+        for (int y = r.y0; y < r.y1; ++y) handOverSpan(cells, y, r.x0, r.x1);
+        last = next;
+    }
+}
+
+void TtyPresenter::handOverSpan(const CellSurface& cells, int y, int x0, int x1) {
     Size screen = shadow_.size();
-    for (int y = r.y0; y < r.y1; ++y) {
-        const Cell* row = &cells.at(0, y);
-        Cell* shown = shadow_.row(y);
-        int gap = -1;  // the first cell passed over since the last one written
-        for (int x = r.x0; x < r.x1; ++x) {
-            if (shadow_.looksLike(shown[x], row[x])) {
-                if (gap < 0) gap = x;
-                continue;
-            }
-            if (gap >= 0) rewriteGap(row, gap, x, y);
-            gap = -1;
-            if (x == screen.w - 1 && y == screen.h - 1 && writer_.lastCellScrolls()) {
-                // Writing the bottom right cell would scroll the screen: it is written one
-                // cell left, and its neighbour inserted before it. Without insertion it stays
-                // unwritten.
-                if (!writer_.canInsert()) continue;
-                putCell(x - 1, y, row[x]);
-                putCell(x - 1, y, row[x - 1], true);
-                shown[x - 1] = row[x - 1];
-            } else {
-                putCell(x, y, row[x]);
-            }
-            shown[x] = row[x];
+    const Cell* row = &cells.at(0, y);
+    Cell* shown = shadow_.row(y);
+    int gap = -1;  // the first cell passed over since the last one written
+    for (int x = x0; x < x1; ++x) {
+        if (shadow_.looksLike(shown[x], row[x])) {
+            if (gap < 0) gap = x;
+            continue;
         }
+        if (gap >= 0) rewriteGap(row, gap, x, y);
+        gap = -1;
+        if (x == screen.w - 1 && y == screen.h - 1 && writer_.lastCellScrolls()) {
+            // Writing the bottom right cell would scroll the screen: it is written one
+            // cell left, and its neighbour inserted before it. Without insertion it stays
+            // unwritten.
+            if (!writer_.canInsert()) continue;
+            putCell(x - 1, y, row[x]);
+            putCell(x - 1, y, row[x - 1], true);
+            shown[x - 1] = row[x - 1];
+        } else {
+            putCell(x, y, row[x]);
+        }
+        shown[x] = row[x];
     }
 }
 
@@ -432,12 +453,11 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
     if (replay) {
         unsure_.clear();
         for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
-        for (const Rect& drawn : surface.drawnAfterMoves().rects()) handOver(cells, drawn.intersect(limit));
-        // What was drawn has been gone along already.
-        unsure_.subtract(surface.drawnAfterMoves());
-        for (const Rect& unsure : unsure_.rects()) handOver(cells, unsure.intersect(limit));
+        // What was drawn after the moves and what they left unsure, together.
+        unsure_.add(surface.drawnAfterMoves());
+        handOverInScreenOrder(cells, unsure_, limit);
     } else {
-        for (const Rect& damaged : damage.rects()) handOver(cells, damaged.intersect(limit));
+        handOverInScreenOrder(cells, damage, limit);
     }
     if (!writer_.flush(STDOUT_FILENO)) {
         // Part of it never reached the terminal: nothing it shows is known any more, and the

@@ -58,7 +58,8 @@ private:
     void putCell(int x, int y, const Cell& cell, bool inserting = false);
     void rewriteGap(const Cell* row, int from, int to, int y);
     void replayMove(const CellSurface& cells, const SurfaceMove& move);
-    void handOver(const CellSurface& cells, const Rect& r);
+    void handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit);
+    void handOverSpan(const CellSurface& cells, int y, int x0, int x1);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
@@ -81,6 +82,9 @@ private:
     // else bold, or a colour of its own where bold is taken already.
     bool underlines_ = true;
     bool inputClosed_ = false;
+    // The keys ncurses learns beyond the description's are taught before the first key is
+    // read, not at start: the first frame need not wait for them.
+    bool extraKeysKnown_ = false;
     // Whether ncurses has sent what sets the terminal up (its first update clears the screen).
     bool setUp_ = false;
     // Whether the terminal changed size since that clear, leaving what it kept on the screen.

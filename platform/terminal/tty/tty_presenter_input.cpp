@@ -83,6 +83,10 @@ bool TtyPresenter::resized(InputEvent& event) {
 }
 
 bool TtyPresenter::readInput(InputEvent& event) {
+    if (!extraKeysKnown_) {
+        registerExtraKeys();
+        extraKeysKnown_ = true;
+    }
     for (;;) {
         wint_t c = 0;
         int got = wget_wch(stdscr, &c);

@@ -9,22 +9,34 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
     rowStart_.resize(std::size_t(size_.h));
+    column_.resize(std::size_t(size_.h));
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
-void TtyShadow::scroll(int top, int bottom, int dy, const Cell* exposed) {
+void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const Cell* exposed) {
     top = std::max(top, 0);
     bottom = std::min(bottom, size_.h);
-    if (dy == 0 || bottom - top <= 0) return;
+    left = std::max(left, 0);
+    right = std::min(right, size_.w);
+    if (dy == 0 || bottom - top <= 0 || right - left <= 0) return;
     const Cell fill = exposed ? *exposed : kUnknown;
-    auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
     int rows = std::min(std::abs(dy), bottom - top);
-    // Rows scrolled out of the region come back in at its other end, to be filled.
-    std::rotate(first, dy > 0 ? last - rows : first + rows, last);
     int filledFrom = dy > 0 ? top : bottom - rows;
+    // Rows scrolled out of the region come back in at its other end, to be filled.
+    auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
+    std::rotate(first, dy > 0 ? last - rows : first + rows, last);
+    // Between margins the few columns outside stay where they were: they are turned back.
+    int height = bottom - top, shift = dy > 0 ? rows : -rows;
+    for (int x = 0; x < size_.w; ++x) {
+        if (x == left) x = right;
+        if (x >= size_.w) break;
+        for (int y = top; y < bottom; ++y) column_[std::size_t(y)] = cells_[index(x, y)];
+        for (int y = top; y < bottom; ++y)
+            cells_[index(x, y)] = column_[std::size_t(top + (y - top + shift + height) % height)];
+    }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
-        auto row = cells_.begin() + std::ptrdiff_t(rowStart_[std::size_t(y)]);
-        std::fill(row, row + size_.w, fill);
+        auto row = cells_.begin() + std::ptrdiff_t(index(left, y));
+        std::fill(row, row + (right - left), fill);
     }
 }
 

@@ -21,9 +21,10 @@ public:
         return shown.ch == cell.ch && shown.bg == cell.bg && shown.underline == cell.underline &&
                (shown.fg == cell.fg || (blanksMatch_ && cell.ch == U' ' && !cell.underline));
     }
-    // Rows [top, bottom) move by dy, down when positive, as the terminal's scrolling region
-    // does; the rows it leaves behind hold `exposed`, or nothing known when that is null.
-    void scroll(int top, int bottom, int dy, const Cell* exposed);
+    // Rows [top, bottom) move by dy, down when positive, between columns [left, right), as
+    // the terminal's scrolling region does; the rows it leaves behind hold `exposed`, or
+    // nothing known when that is null.
+    void scroll(int top, int bottom, int left, int right, int dy, const Cell* exposed);
     // How many cells of `columns` in rows [y0, y1) would differ from `surface` after the rows
     // came from dy rows above (below when negative).
     int differencesAfterScroll(const CellSurface& surface, int x0, int x1, int y0, int y1, int dy) const;
@@ -37,6 +38,7 @@ private:
     std::vector<Cell> cells_;
     // Where each row's cells begin: a scroll reorders the rows, not their cells.
     std::vector<std::size_t> rowStart_;
+    std::vector<Cell> column_;  // one column of a region, while a scroll turns it back
 };
 
 }  // namespace vx

@@ -20,6 +20,8 @@ void setColour(TtyColour& c, const TtyParamString& capability, int value, bool b
     // No description comes near the limit; one that did would show its default colour.
     c.length = std::uint8_t(s.size() <= std::size_t(TtyColour::kMaxSequence) ? s.size() : 0);
     std::memcpy(c.sequence, s.data(), c.length);
+    c.joins = c.length > 3 && s.compare(0, 2, "\x1b[") == 0 && s.back() == 'm' &&
+              s.find_first_not_of("0123456789;", 2) == s.size() - 1;
 }
 
 }  // namespace

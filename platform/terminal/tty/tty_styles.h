@@ -23,6 +23,8 @@ struct TtyColour {
     static constexpr int kMaxSequence = 47;
     int value = -1;  // -1: none (mono)
     std::uint8_t length = 0;
+    // "ESC [ parameters m" alone, which joins another such sequence into one.
+    bool joins = false;
     char sequence[kMaxSequence];
 };
 

@@ -85,7 +85,8 @@ std::string terminalTypeProblem(const std::string& type) {
 std::string terminalResetSequence(bool mouseTracking) {
     std::string out;
     if (mouseTracking) out += "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"})
+    // mgc: a write cut short may have left side margins set.
+    for (const char* name : {"sgr0", "mgc", "cnorm", "rmkx", "rmcup"})
         if (const char* s = stringCapability(name)) appendWithoutPadding(out, s);
     return out;
 }

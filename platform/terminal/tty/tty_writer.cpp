@@ -96,14 +96,18 @@ void TtyWriter::setAttributes(std::uint8_t want, std::uint8_t relevant) {
 }
 
 void TtyWriter::setColours(const TtyCellStyle& style, bool blank) {
-    if (!blank && style.fg.value != fg_) {
-        out_.append(style.fg.sequence, style.fg.length);
-        fg_ = style.fg.value;
+    bool fg = !blank && style.fg.value != fg_, bg = style.bg.value != bg_;
+    if (fg && bg && style.fg.joins && style.bg.joins) {
+        // One sequence for both: "ESC [ 38;5;16 ; 48;5;250 m".
+        out_.append(style.fg.sequence, style.fg.length - 1);
+        out_ += ';';
+        out_.append(style.bg.sequence + 2, style.bg.length - 2);
+    } else {
+        if (fg) out_.append(style.fg.sequence, style.fg.length);
+        if (bg) out_.append(style.bg.sequence, style.bg.length);
     }
-    if (style.bg.value != bg_) {
-        out_.append(style.bg.sequence, style.bg.length);
-        bg_ = style.bg.value;
-    }
+    if (fg) fg_ = style.fg.value;
+    if (bg) bg_ = style.bg.value;
 }
 
 bool TtyWriter::continuesWith(const TtyCellStyle& style, std::uint8_t attrs, bool blank) const {
@@ -164,30 +168,51 @@ bool TtyWriter::setErasingBackground(const TtyCellStyle& style) {
     return true;
 }
 
-bool TtyWriter::scroll(int top, int bottom, int dy) {
+bool TtyWriter::scroll(int top, int bottom, int left, int right, int dy) {
     const TtyCapabilities& c = capabilities_;
     int rows = std::abs(dy);
+    bool sides = left > 0 || right < size_.w;
     if (dy == 0 || top < 0 || bottom > size_.h || bottom - top <= rows || !c.scrollRegion.present()) return false;
+    if (left < 0 || right > size_.w || left >= right || (sides && !c.sideMargins.present())) return false;
     bool up = dy < 0;
     const TtyParamString& many = up ? c.scrollUp : c.scrollDown;
     const std::string& one = up ? c.lineFeedAtBottom : c.reverseLineFeed;
     if (!many.present() && one.empty()) return false;
     plainForErasing();
     c.scrollRegion.append(out_, top, bottom - 1);
+    if (sides) {
+        c.sideMargins.append(out_, left, right - 1);
+        sideMarginsUsed_ = true;
+    }
     cursorX_ = cursorY_ = kUnknown;  // where csr leaves it is the terminal's affair
-    if (many.present() && (rows > 1 || one.empty())) {
+    // One row by a line feed needs the cursor placed first, inside the margins.
+    int lineFeeds = one.empty() ? -1 : c.cursorAddress.length(up ? bottom - 1 : top, left) + rows * int(one.size());
+    if (many.present() && (lineFeeds < 0 || many.length(rows) <= lineFeeds)) {
         many.append(out_, rows);
     } else {
-        moveTo(0, up ? bottom - 1 : top);
+        moveTo(left, up ? bottom - 1 : top);
         for (int i = 0; i < rows; ++i) out_ += one;
     }
     c.scrollRegion.append(out_, 0, size_.h - 1);
+    if (sides) clearSideMargins();
     cursorX_ = cursorY_ = kUnknown;
     return true;
 }
 
+void TtyWriter::clearSideMargins() {
+    if (!capabilities_.clearMargins.empty())
+        out_ += capabilities_.clearMargins;
+    else
+        capabilities_.sideMargins.append(out_, 0, size_.w - 1);
+}
+
 void TtyWriter::clearScreen() {
     plainForErasing();
+    // A write cut short may have left a scroll between its region and margins.
+    if (sideMarginsUsed_) {
+        capabilities_.scrollRegion.append(out_, 0, size_.h - 1);
+        clearSideMargins();
+    }
     out_ += capabilities_.clearScreen;
     cursorX_ = cursorY_ = kUnknown;
 }
@@ -198,6 +223,7 @@ void TtyWriter::finish() {
         out_ += capabilities_.noAltCharset;
         altCharset_ = 0;
     }
+    if (sideMarginsUsed_) clearSideMargins();
     if (size_.h > 0) moveTo(0, size_.h - 1);
 }
 

@@ -35,9 +35,11 @@ public:
     // What the terminal erases with (scrolled in rows, cleared screens) where it erases in
     // the current background; false where it erases in its own default colours.
     bool setErasingBackground(const TtyCellStyle& style);
-    // Rows [top, bottom) move by dy, down when positive; false, writing nothing, where the
-    // terminal cannot scroll a region.
-    bool scroll(int top, int bottom, int dy);
+    // Rows [top, bottom) move by dy, down when positive, between columns [left, right):
+    // the whole width, or margins where the terminal has them; false, writing nothing,
+    // where the terminal cannot scroll such a region. The margins are cleared again at once.
+    bool scroll(int top, int bottom, int left, int right, int dy);
+    bool hasSideMargins() const { return capabilities_.sideMargins.present(); }
     void clearScreen();
     // Leaves the terminal as found: plain attributes, the cursor at the bottom left.
     void finish();
@@ -54,6 +56,7 @@ private:
     void moveTo(int x, int y);
     void setAttributes(std::uint8_t want, std::uint8_t relevant);
     void setColours(const TtyCellStyle& style, bool blank);
+    void clearSideMargins();
     void plain();
     void plainForErasing();
 
@@ -67,6 +70,7 @@ private:
     // The line-drawing set: on, off, or unknown after sgr0 once it has been used.
     int altCharset_ = 0;
     bool altCharsetUsed_ = false;
+    bool sideMarginsUsed_ = false;
 };
 
 }  // namespace vx
