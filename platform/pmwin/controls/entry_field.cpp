@@ -149,6 +149,7 @@ MRESULT EXPENTRY entryFieldWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
         case WM_MOUSEMOVE:
             return drag(d, *w, *e, mp1, mp2);
         case WM_BUTTON1UP:
+            if (!e->tracking) return WinDefWindowProc(hwnd, msg, mp1, mp2);
             return release(d, *w, *e);
         case WM_CHAR:
             return entryFieldKey(d, *w, *e, mp1, mp2);
