@@ -87,6 +87,7 @@ unsigned long allocationsOf(vxtest::HeadlessDesktop& hd, int steps, Step step) {
 
 struct SteadyState {
     unsigned long entryKeys = 0;
+    unsigned long clipboardKeys = 0;
     unsigned long listKeys = 0;
     unsigned long listPaints = 0;
     unsigned long wheel = 0;
@@ -109,6 +110,16 @@ SteadyState steadyState(vxtest::HeadlessDesktop::Kind kind) {
             hd.desktop().handleEvent(vxtest::keyEvent(vx::Key::Character, 0, U'a' + char32_t(i % 26)));
         else
             hd.desktop().handleEvent(vxtest::keyEvent(vx::Key::Backspace));
+    });
+    // Select, copy, cut and paste back: the clipboard goes through buffers of its own.
+    WinSetWindowText(entry, "C:\\VX\\SETTINGS.VXN");
+    const std::pair<vx::Key, std::uint8_t> clipboardKeys[] = {
+        {vx::Key::Home, vx::ModShift}, {vx::Key::Insert, vx::ModControl}, {vx::Key::Delete, vx::ModShift},
+        {vx::Key::Insert, vx::ModShift}, {vx::Key::Left, vx::ModShift},
+    };
+    s.clipboardKeys = allocationsOf(hd, 100, [&](int i) {
+        auto [key, mods] = clipboardKeys[i % 5];
+        hd.desktop().handleEvent(vxtest::keyEvent(key, mods));
     });
 
     HWND list = makeList(host);
@@ -139,11 +150,12 @@ int main(int argc, char** argv) {
     bool steady = true;
     for (auto kind : {vxtest::HeadlessDesktop::Kind::Cells, vxtest::HeadlessDesktop::Kind::Raster}) {
         SteadyState s = steadyState(kind);
-        std::printf("%s: heap allocations for 200 entry field keys %lu, 120 list box keys %lu, 50 list box paints "
-                    "%lu, 40 wheel turns %lu, 40 clicks %lu\n",
-                    kind == vxtest::HeadlessDesktop::Kind::Cells ? "cells" : "pixels", s.entryKeys, s.listKeys,
-                    s.listPaints, s.wheel, s.clicks);
-        steady = steady && s.entryKeys == 0 && s.listKeys == 0 && s.listPaints == 0 && s.wheel == 0 && s.clicks == 0;
+        std::printf("%s: heap allocations for 200 entry field keys %lu, 100 clipboard keys %lu, 120 list box keys "
+                    "%lu, 50 list box paints %lu, 40 wheel turns %lu, 40 clicks %lu\n",
+                    kind == vxtest::HeadlessDesktop::Kind::Cells ? "cells" : "pixels", s.entryKeys, s.clipboardKeys,
+                    s.listKeys, s.listPaints, s.wheel, s.clicks);
+        steady = steady && s.entryKeys == 0 && s.clipboardKeys == 0 && s.listKeys == 0 && s.listPaints == 0 &&
+                 s.wheel == 0 && s.clicks == 0;
     }
     double small = fillSeconds(1100), large = fillSeconds(11000);
     std::printf("sorted fill: 1,100 items %.2f ms, 11,000 items %.2f ms, ratio %.1f (n log n: about 13; linear "

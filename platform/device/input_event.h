@@ -33,6 +33,7 @@ struct InputEvent {
         Hangup,        // no one is left to ask: the session must end now, as a hung-up one does
         Finished,      // the device did what the session was started for: it ends, successfully
         FocusLost,     // the host took the keyboard away
+        Paste,         // the user pasted into the session: the clipboard holds what came
     };
     Type type = Type::None;
     Key key = Key::None;

@@ -78,9 +78,16 @@ void setIcon(vx_presenter* p, const std::uint32_t* argb, int32_t w, int32_t h) {
     p->device->presenter->setIcon(argb, w, h);
 }
 void alarm(vx_presenter* p, int32_t hz, int32_t ms) { p->device->presenter->alarm(hz, ms); }
+std::size_t clipboardText(vx_presenter* p, char* utf8, std::size_t size) {
+    return p->device->presenter->clipboardText(utf8, size);
+}
+void setClipboardText(vx_presenter* p, const char* utf8, std::size_t length) {
+    p->device->presenter->setClipboardText(std::string_view(utf8, length));
+}
 void restore(vx_presenter* p) { p->device->presenter->restore(); }
 
-constexpr vx_presenter_ops kOps{&closePresenter, &present, &nextEvent, &setTitle, &setIcon, &alarm, &restore};
+constexpr vx_presenter_ops kOps{&closePresenter, &present,       &nextEvent,        &setTitle, &setIcon,
+                                &alarm,          &clipboardText, &setClipboardText, &restore};
 
 }  // namespace
 

@@ -9,7 +9,6 @@ namespace vx {
 
 namespace {
 
-
 class ModulePresenter final : public Presenter {
 public:
     ModulePresenter(const vx_opened_device& opened, std::shared_ptr<void> library)
@@ -60,6 +59,12 @@ public:
     void setTitle(std::string_view title) override { ops_->set_title(presenter_, title.data(), title.size()); }
     void setIcon(const std::uint32_t* argb, int w, int h) override { ops_->set_icon(presenter_, argb, w, h); }
     void alarm(int frequencyHz, int durationMs) override { ops_->alarm(presenter_, frequencyHz, durationMs); }
+    std::size_t clipboardText(char* utf8, std::size_t size) override {
+        return ops_->clipboard_text(presenter_, utf8, size);
+    }
+    void setClipboardText(std::string_view utf8) override {
+        ops_->set_clipboard_text(presenter_, utf8.data(), utf8.size());
+    }
     void restore() override { ops_->restore(presenter_); }
 
 private:

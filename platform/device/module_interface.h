@@ -16,7 +16,7 @@ extern "C" {
 
 /* Changes whenever anything in this file changes. Every module table starts with it, and the
    program reads nothing more of a table whose version is not its own. */
-#define VX_MODULE_VERSION 2
+#define VX_MODULE_VERSION 3
 
 enum { VX_SCREEN_PIXELS = 1, VX_SCREEN_CELLS = 2 };
 
@@ -41,7 +41,8 @@ typedef struct {
     int32_t drawn_count;
 } vx_screen;
 
-/* An input event; the fields of the device layer's InputEvent, by number. */
+/* An input event; the fields of the device layer's InputEvent, by number. A paste (the type
+   after the host's taking the keyboard away) leaves its text on the clipboard. */
 typedef struct {
     uint8_t type, key, mods, repeat, button;
     uint32_t ch;
@@ -57,6 +58,10 @@ typedef struct {
     void (*set_title)(vx_presenter* p, const char* utf8, size_t length);
     void (*set_icon)(vx_presenter* p, const uint32_t* argb, int32_t width, int32_t height);
     void (*alarm)(vx_presenter* p, int32_t frequency_hz, int32_t duration_ms);
+    /* The clipboard's text in UTF-8: at most `size` bytes into `utf8`, no terminator. Returns
+       its whole length, more than `size` when it was cut. */
+    size_t (*clipboard_text)(vx_presenter* p, char* utf8, size_t size);
+    void (*set_clipboard_text)(vx_presenter* p, const char* utf8, size_t length);
     void (*restore)(vx_presenter* p);
 } vx_presenter_ops;
 

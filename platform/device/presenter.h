@@ -1,11 +1,15 @@
 #pragma once
 // Shows a surface somewhere and brings back the input that arrives there.
+#include <cstddef>
 #include <string_view>
 
 #include "input_event.h"
 #include "surface.h"
 
 namespace vx {
+
+// The most UTF-8 the window system moves through the clipboard at once, either way.
+constexpr std::size_t kClipboardBytes = 4096;
 
 class Presenter {
 public:
@@ -22,6 +26,11 @@ public:
     virtual void setIcon(const std::uint32_t*, int /*w*/, int /*h*/) {}
     // A tone, or the nearest the device can do.
     virtual void alarm(int /*frequencyHz*/, int /*durationMs*/) {}
+    // The clipboard's text in UTF-8: at most `size` bytes of it go into `utf8`. Returns its
+    // whole length, more than `size` when it was cut; 0 when there is none.
+    virtual std::size_t clipboardText(char* /*utf8*/, std::size_t /*size*/) { return 0; }
+    // Puts text on the clipboard, where the device has one.
+    virtual void setClipboardText(std::string_view /*utf8*/) {}
     // Puts the terminal or window back the way the session found it; safe to call twice.
     virtual void restore() {}
 };

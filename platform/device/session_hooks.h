@@ -35,6 +35,8 @@ public:
     void setTitle(std::string_view title) override { inner_->setTitle(title); }
     void setIcon(const std::uint32_t* argb, int w, int h) override { inner_->setIcon(argb, w, h); }
     void alarm(int frequencyHz, int durationMs) override { inner_->alarm(frequencyHz, durationMs); }
+    std::size_t clipboardText(char* utf8, std::size_t size) override { return inner_->clipboardText(utf8, size); }
+    void setClipboardText(std::string_view utf8) override { inner_->setClipboardText(utf8); }
     void restore() override { inner_->restore(); }
 
 private:

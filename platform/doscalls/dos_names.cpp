@@ -10,41 +10,6 @@ namespace vx {
 
 namespace {
 
-// Decodes one UTF-8 sequence at `pos`; U+FFFD for a malformed one (which advances one byte).
-char32_t decodeUtf8(std::string_view s, size_t& pos, bool& malformed) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(pos);
-    malformed = false;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || pos + extra >= s.size()) {
-        malformed = true;
-        ++pos;
-        return 0xFFFD;
-    }
-    char32_t cp = lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        unsigned char cont = byte(pos + i);
-        if ((cont & 0xC0) != 0x80) {
-            malformed = true;
-            ++pos;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cont & 0x3F);
-    }
-    static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        malformed = true;
-        ++pos;
-        return 0xFFFD;
-    }
-    pos += extra + 1;
-    return cp;
-}
-
 // The valid name characters of one part of a host name, upper-cased, at most `max`.
 std::string aliasPart(std::string_view part, size_t max) {
     std::string out;

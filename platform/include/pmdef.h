@@ -57,6 +57,7 @@ typedef uintptr_t MRESULT;
 #define LONGFROMMP(mp) ((ULONG)(mp))
 #define MRFROMSHORT(s) ((MRESULT)(USHORT)(s))
 #define MRFROMLONG(l) ((MRESULT)(ULONG)(l))
+#define MRFROM2SHORT(s1, s2) ((MRESULT)(((ULONG)(USHORT)(s1)) | (((ULONG)(USHORT)(s2)) << 16)))
 #define MRFROMP(p) ((MRESULT)(p))
 #define SHORT1FROMMR(mr) ((USHORT)((ULONG)(mr)))
 #define SHORT2FROMMR(mr) ((USHORT)(((ULONG)(mr)) >> 16))

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "clipboard.h"
 #include "clock.h"
 #include "cursor.h"
 #include "device.h"
@@ -69,6 +70,7 @@ public:
     SysValues& sysValues() { return sysValues_; }
     TextCursor& cursor() { return cursor_; }
     DesktopStats& stats() { return stats_; }
+    Clipboard& clipboard() { return clipboard_; }
 
     // Windows (window_tree.cpp)
     Window* find(HWND h) const { return windows_.find(h); }
@@ -191,6 +193,7 @@ private:
     int exitStatus_ = 0;
     std::string hostTitle_;
     DesktopStats stats_;
+    Clipboard clipboard_;
 };
 
 }  // namespace vx

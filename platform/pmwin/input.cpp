@@ -195,6 +195,12 @@ void Desktop::handleEvent(const InputEvent& e) {
         case T::Finished:
             endSession(0);
             return;
+        case T::Paste:
+            // What the user pasted into the session is on the clipboard now: the focus takes it
+            // as it takes Shift+Insert.
+            if (HWND target = focus_ ? focus_ : active_)
+                post(target, WM_CHAR, MPFROM2SHORT(KC_VIRTUALKEY | KC_SHIFT, 1), MPFROM2SHORT(0, VK_INSERT));
+            return;
         case T::FocusLost:
         case T::None:
             return;

@@ -55,6 +55,7 @@ std::string eventText(const InputEvent& e) {
         case T::Hangup: return "Hangup";
         case T::Finished: return "Finished";
         case T::FocusLost: return "FocusLost";
+        case T::Paste: return "Paste";
         case T::None: break;
     }
     return "None";

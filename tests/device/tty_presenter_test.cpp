@@ -79,8 +79,23 @@ std::unique_ptr<Device> openChildDevice(int fd, const Terminal& terminal) {
     return device;
 }
 
+// A paste as the child reports it: the whole length, then the start of what it kept, with
+// anything outside printable ASCII as \xNN.
+std::string pasteText(Presenter& presenter) {
+    char kept[kClipboardBytes];
+    std::size_t whole = presenter.clipboardText(kept, sizeof kept);
+    std::string out = "Paste " + std::to_string(whole) + " ";
+    for (std::size_t i = 0; i < std::min<std::size_t>({whole, sizeof kept, 24}); ++i) {
+        auto c = static_cast<unsigned char>(kept[i]);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        out += c >= 0x20 && c < 0x7F ? std::string(1, char(c)) : std::string(hex);
+    }
+    return out;
+}
+
 // The child: shows the scene, then reports every event until 'q' (or a Hangup) and ends
-// the way it is told to. '!' changes two cells but presents only one of them.
+// the way it is told to. '!' changes two cells but presents only one of them; F5 copies.
 int runChild(int fd, const Terminal& terminal, Ending ending) {
     rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
@@ -99,8 +114,12 @@ int runChild(int fd, const Terminal& terminal, Ending ending) {
             report(fd, "timeout");
             return 2;
         }
-        report(fd, test::eventText(e));
+        report(fd, e.type == InputEvent::Type::Paste ? pasteText(presenter) : test::eventText(e));
         if (e.type == InputEvent::Type::Hangup) break;
+        if (e.key == Key::F5 && e.mods == 0) {
+            presenter.setClipboardText("h\xc3\xa9llo");
+            report(fd, pasteText(presenter));
+        }
         if (e.key == Key::Character && e.ch == U'!') {
             surface.put(30, 8, U'X', 0xFFFFFF);
             surface.put(31, 8, U'Y', 0xFFFFFF);
@@ -299,6 +318,58 @@ TEST(TtyPresenter, EscapeComesAloneAndAtOnce) {
     s.pty.send("x");
     EXPECT_EQ(s.pty.nextReport(), "KeyDown Escape 0");
     EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 120");
+}
+
+// Pasted text comes bracketed: it becomes the clipboard, with its line ends and Esc as they
+// are, and a key sequence inside it is no key. The clipboard keeps the beginning of a paste
+// too long for it, and a paste whose end never comes ends once it has been quiet.
+TEST(TtyPresenter, BracketedPastesBecomeTheClipboard) {
+    Session s;
+    ASSERT_EQ(s.ready, "ready 40x12");
+    EXPECT_NE(s.pty.output().find("\x1b[?2004h"), std::string::npos) << "bracketed paste asked for";
+    const std::pair<std::string, const char*> cases[] = {
+        {"\x1b[200~C:\\VX\\A.VXN\x1b[201~", "Paste 11 C:\\VX\\A.VXN"},
+        {"\x1b[200~one\rtwo\n\x1b[201~", "Paste 8 one\\x0dtwo\\x0a"},
+        {"\x1b[200~\xc3\xa9\x1b[201~", "Paste 2 \\xc3\\xa9"},
+        {"\x1b[200~a\x1b[Ab\x1b[201~", "Paste 5 a\\xef\\xbf\\xbdb"},
+        {"\x1b[200~\x1b[201~", "Paste 0 "},
+        {"\x1b[200~" + std::string(10000, 'x') + "\x1b[201~", "Paste 10000 xxxxxxxxxxxxxxxxxxxxxxxx"},
+        {"z", "KeyDown Character 122"},
+        {"\x1b[201~y", "KeyDown Character 121"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        s.pty.send(bytes);
+        EXPECT_EQ(s.pty.nextReport(), expected) << "after sending " << testing::PrintToString(bytes.substr(0, 40));
+    }
+    // Malformed UTF-8 may be dropped or stand as something unknown, but the paste still ends.
+    s.pty.send("\x1b[200~a\xff\xfe\xc3b\x1b[201~");
+    std::string malformed = s.pty.nextReport();
+    EXPECT_EQ(malformed.rfind("Paste ", 0), 0u) << malformed;
+    s.pty.send("z");
+    EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 122");
+    auto start = std::chrono::steady_clock::now();
+    s.pty.send("\x1b[200~abc");
+    EXPECT_EQ(s.pty.nextReport(), "Paste 3 abc");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, TtyClipboard::kPasteSilence);
+    s.pty.send("q");
+    EXPECT_EQ(s.pty.nextReport(), "KeyDown Character 113");
+    EXPECT_EQ(s.pty.waitExit(), 0);
+    EXPECT_NE(s.pty.output().find("\x1b[?2004l"), std::string::npos) << "bracketed paste left on";
+}
+
+// A copy is what the next paste gives; it goes out to the terminal as OSC 52 where the
+// description says the terminal takes it.
+TEST(TtyPresenter, ACopyGoesOutAsOsc52WhereTheTerminalTakesIt) {
+    for (auto [type, sent] : {std::pair{"xterm-256color", true}, std::pair{"screen", false}}) {
+        SCOPED_TRACE(type);
+        Session s({type, nullptr, "C.UTF-8"});
+        ASSERT_EQ(s.ready, "ready 40x12");
+        s.pty.send("\x1b[15~");
+        EXPECT_EQ(s.pty.nextReport(), "KeyDown F5 0");
+        EXPECT_EQ(s.pty.nextReport(), "Paste 6 h\\xc3\\xa9llo");
+        s.pty.pumpUntil([] { return false; }, 100);
+        EXPECT_EQ(s.pty.output().find("\x1b]52;c;aMOpbGxv\a") != std::string::npos, sent);
+    }
 }
 
 TEST(TtyPresenter, SignalsAndResizingBecomeEvents) {
@@ -583,6 +654,7 @@ TEST(TtyPresenter, RestoresTheTerminalOnEveryWayOut) {
         ASSERT_NE(tracking, std::string::npos);
         EXPECT_NE(out.find("\x1b[?1003l", tracking), std::string::npos) << "mouse tracking left on";
         EXPECT_NE(out.find("\x1b[?1049l", tracking), std::string::npos) << "alternate screen left on";
+        EXPECT_NE(out.find("\x1b[?2004l", tracking), std::string::npos) << "bracketed paste left on";
     }
 }
 

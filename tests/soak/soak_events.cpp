@@ -106,6 +106,7 @@ std::string format(const Event& e) {
             return buf;
         case Type::CloseRequest: return "close";
         case Type::FocusLost: return "focuslost";
+        case Type::Paste: return "paste";
         case Type::Hangup: return "hangup";
         case Type::Finished: return "finished";
         case Type::None: return "none";
@@ -180,6 +181,7 @@ std::optional<Event> parse(const std::string& line) {
     }
     if (word == "close") ev.type = Type::CloseRequest;
     else if (word == "focuslost") ev.type = Type::FocusLost;
+    else if (word == "paste") ev.type = Type::Paste;
     else if (word == "finished") ev.type = Type::Finished;
     else if (word == "none") ev.type = Type::None;
     else return std::nullopt;
@@ -309,8 +311,10 @@ Event Generator::next(vx::Size screen, bool raster) {
             resize(raster);
         } else if (r < 94) {
             sysValue();
-        } else if (r < 98) {
+        } else if (r < 96) {
             pending_.push_back(inputEvent(inputOf(Type::FocusLost)));
+        } else if (r < 98) {
+            pending_.push_back(inputEvent(inputOf(Type::Paste)));
         } else {
             pending_.push_back(inputEvent(inputOf(Type::CloseRequest)));
         }

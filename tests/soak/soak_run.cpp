@@ -125,6 +125,8 @@ void runEpoch(const Event& epoch, const std::function<std::optional<Event>()>& n
     using Kind = vxtest::HeadlessDesktop::Kind;
     vxtest::HeadlessDesktop hd(epoch.raster ? Kind::Raster : Kind::Cells, epoch.size);
     if (!hd.opened()) fail(out, kBadSetting, "the headless desktop did not open");
+    // Pastes bring a path with a character code page 850 lacks and a second line.
+    hd.presenter().clipboard = "C:\\VX\\A\xe2\x82\xac.VXN\r\nmore";
     int ending = -1;
     bool over = false;
     // The question to end is cancelled as it shows, 49 times in 50, so that a run gets

@@ -74,6 +74,29 @@ TEST_F(DialogTest, TabAndBacktabVisitTheTabStopsInOrderAndWrap) {
     WinDestroyWindow(dlg);
 }
 
+// An entry field reached with Tab has its whole text selected, so that typing replaces it.
+TEST_F(DialogTest, TabSelectsTheWholeTextOfAnEntryField) {
+    constexpr std::uint16_t kEntryField = 6;
+    constexpr USHORT kEntryId = 21;
+    HWND dlg = create(dlg::build(10, 2, 160, 80,
+                                 {dlg::item(dlg::kButton, kDefault, dlg::kPush | BS_DEFAULT, 4, 8, 40, 12, "OK"),
+                                  dlg::item(kEntryField, kEntryId, WS_VISIBLE | WS_TABSTOP | ES_AUTOSCROLL, 4, 40, 80,
+                                            8, "A:\\OLD.VXN")}));
+    HWND field = item(dlg, kEntryId);
+    std::vector<std::pair<int, int>> seen;
+    auto look = [&] {
+        MRESULT sel = WinSendMsg(field, EM_QUERYSEL, 0, 0);
+        seen.push_back({SHORT1FROMMR(sel), SHORT2FROMMR(sel)});
+    };
+    auto type = [&] { hd.presenter().push(keyEvent(Key::Character, 0, U'x')); };
+    run(dlg, {look, press(Key::Tab), look, type, look, press(Key::Tab), press(Key::Tab), look, press(Key::Escape)});
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {0, 10}, {1, 1}, {0, 1}}));
+    char text[20];
+    WinQueryWindowText(field, sizeof text, text);
+    EXPECT_STREQ(text, "x");
+    WinDestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, ArrowsGoRoundTheButtonsOfAGroup) {
     HWND dlg = create(buttonsDialog());
     std::vector<HWND> seen;

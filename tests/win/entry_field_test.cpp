@@ -83,6 +83,217 @@ TEST_F(EntryFieldTest, TypesCodePage850AndEditsWithTheKeys) {
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(h, EM_QUERYCHANGED, 0, 0)), FALSE);
 }
 
+// Shift with the moving keys selects; typing, Backspace and Delete replace or take out the
+// selection; Shift+Delete, Ctrl+Insert and Shift+Insert cut, copy and paste, and so do Ctrl+X,
+// Ctrl+C and Ctrl+V; a paste from the device comes as Shift+Insert.
+TEST_F(EntryFieldTest, SelectsWithShiftAndCutsCopiesAndPastes) {
+    HWND h = field(ES_MARGIN | ES_AUTOSCROLL, 30);
+    WinSetWindowText(h, "hello world");
+    std::string& clipboard = hd.presenter().clipboard;
+    clipboard = "unchanged";
+    using vx::ModControl;
+    using vx::ModShift;
+    struct Step {
+        const char* what;
+        Key key;
+        std::uint8_t mods;
+        char32_t ch;
+        int times;
+        const char* text;
+        int anchor, cursor;
+        const char* clipboard;
+    };
+    const Step steps[] = {
+        {"shift+home", Key::Home, ModShift, 0, 1, "hello world", 11, 0, "unchanged"},
+        {"shift+right keeps the anchor", Key::Right, ModShift, 0, 5, "hello world", 11, 5, "unchanged"},
+        {"right alone ends the selection", Key::Right, 0, 0, 1, "hello world", 6, 6, "unchanged"},
+        {"shift+end", Key::End, ModShift, 0, 1, "hello world", 6, 11, "unchanged"},
+        {"typing replaces the selection", Key::Character, 0, U'W', 1, "hello W", 7, 7, "unchanged"},
+        {"shift+left", Key::Left, ModShift, 0, 3, "hello W", 7, 4, "unchanged"},
+        {"ctrl+insert copies", Key::Insert, ModControl, 0, 1, "hello W", 7, 4, "o W"},
+        {"backspace takes the selection", Key::Backspace, 0, 0, 1, "hell", 4, 4, "o W"},
+        {"shift+insert pastes", Key::Insert, ModShift, 0, 1, "hello W", 7, 7, "o W"},
+        {"home", Key::Home, 0, 0, 1, "hello W", 0, 0, "o W"},
+        {"shift+right", Key::Right, ModShift, 0, 2, "hello W", 0, 2, "o W"},
+        {"shift+delete cuts", Key::Delete, ModShift, 0, 1, "llo W", 0, 0, "he"},
+        {"shift+delete without a selection", Key::Delete, ModShift, 0, 1, "llo W", 0, 0, "he"},
+        {"ctrl+v pastes", Key::Character, ModControl, U'v', 1, "hello W", 2, 2, "he"},
+        {"shift+end again", Key::End, ModShift, 0, 1, "hello W", 2, 7, "he"},
+        {"delete takes the selection", Key::Delete, 0, 0, 1, "he", 2, 2, "he"},
+        {"shift+home, then back", Key::Home, ModShift, 0, 1, "he", 2, 0, "he"},
+        {"ctrl+c copies", Key::Character, ModControl, U'c', 1, "he", 2, 0, "he"},
+        {"ctrl+x cuts", Key::Character, ModControl, U'x', 1, "", 0, 0, "he"},
+        {"ctrl+c without a selection copies nothing", Key::Character, ModControl, U'c', 1, "", 0, 0, "he"},
+        {"a paste from the device", Key::None, 0, 0, 1, "he", 2, 2, "he"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        for (int i = 0; i < s.times; ++i) {
+            if (s.key == Key::None) {
+                vx::InputEvent paste;
+                paste.type = vx::InputEvent::Type::Paste;
+                hd.input(paste);
+            } else {
+                hd.key(s.key, s.mods, s.ch);
+            }
+        }
+        EXPECT_EQ(textOf(h), s.text);
+        EXPECT_EQ(data(h).anchor, s.anchor);
+        EXPECT_EQ(data(h).cursor, s.cursor);
+        MRESULT sel = WinSendMsg(h, EM_QUERYSEL, 0, 0);
+        EXPECT_EQ(SHORT1FROMMR(sel), std::min(s.anchor, s.cursor));
+        EXPECT_EQ(SHORT2FROMMR(sel), std::max(s.anchor, s.cursor));
+        EXPECT_EQ(clipboard, s.clipboard);
+    }
+    EXPECT_EQ(hd.presenter().alarms(), 0);
+    EXPECT_TRUE(vxtest::ownerLog().keys.empty()) << "the field keeps what it uses";
+}
+
+// What a paste brings is kept as far as code page 850, the first line and the field's limit
+// go; anything left out sounds the warning alarm, and nothing of it is stored.
+TEST_F(EntryFieldTest, APasteKeepsWhatTheFieldCanHoldAndWarnsOfTheRest) {
+    struct Case {
+        const char* what;
+        std::string clipboard;  // UTF-8
+        int limit;
+        const char* before;
+        bool selectAll;
+        std::string text;  // code page 850
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a path", "C:\\VX\\A.VXN", 80, "", false, "C:\\VX\\A.VXN", false},
+        {"at the cursor", "Y", 80, "ab", false, "abY", false},
+        {"a line end that closes the text", "a.vxn\r\n", 80, "", false, "a.vxn", false},
+        {"a second line", "first\nsecond", 80, "", false, "first", true},
+        {"a tab and a C1 control", "ta\tb\xc2\x85", 80, "", false, "tab", true},
+        {"letters of code page 850 and one it lacks", "\xc3\xa9\xe2\x82\xac\xc3\xbc", 80, "", false, "\x82\x81", true},
+        {"malformed UTF-8", "a\xff\xc3" "b\xe2\x82", 80, "", false, "ab", true},
+        {"beyond the limit", "123456", 5, "ab", false, "ab123", true},
+        {"in place of the selection, within the limit", "xyz", 5, "abcde", true, "xyz", false},
+        {"more than the clipboard's buffer", std::string(10000, 'x'), 80, "", false, std::string(80, 'x'), true},
+        {"nothing", "", 80, "ab", false, "ab", false},
+        {"nothing but a line end", "\n", 80, "ab", true, "ab", false},
+        {"nothing code page 850 has", "\xe2\x82\xac", 80, "ab", true, "ab", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND h = field(ES_MARGIN | ES_AUTOSCROLL, 30);
+        WinSendMsg(h, EM_SETTEXTLIMIT, MPFROMSHORT(c.limit), 0);
+        WinSetWindowText(h, c.before);
+        if (c.selectAll) WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(0, 100), 0);
+        hd.presenter().clipboard = c.clipboard;
+        int alarms = hd.presenter().alarms();
+        hd.key(Key::Insert, vx::ModShift);
+        EXPECT_EQ(textOf(h), c.text);
+        EXPECT_EQ(hd.presenter().alarms() - alarms, c.warned ? 1 : 0);
+        EXPECT_EQ(data(h).cursor, int(c.text.size())) << "after what came in";
+        WinDestroyWindow(h);
+    }
+    // A field without ES_AUTOSCROLL takes only what shows.
+    HWND narrow = field(0, 6);
+    hd.presenter().clipboard = "abcdefghij";
+    hd.key(Key::Insert, vx::ModShift);
+    EXPECT_EQ(textOf(narrow), "abcde");
+}
+
+// A copy whose UTF-8 does not fit the clipboard's buffer is refused whole, with the warning.
+TEST_F(EntryFieldTest, ACopyTooLongForTheClipboardLeavesItAsItWas) {
+    HWND h = field(ES_AUTOSCROLL, 20);
+    WinSendMsg(h, EM_SETTEXTLIMIT, MPFROMSHORT(3000), 0);
+    // Box drawing takes three bytes each in UTF-8: 1366 of them are more than 4096.
+    WinSetWindowText(h, std::string(1366, '\xC4').c_str());
+    hd.presenter().clipboard = "before";
+    hd.key(Key::Home, vx::ModShift);
+    hd.key(Key::Insert, vx::ModControl);
+    EXPECT_EQ(hd.presenter().clipboard, "before");
+    EXPECT_EQ(hd.presenter().alarms(), 1);
+    hd.key(Key::Right, vx::ModShift);
+    hd.key(Key::Insert, vx::ModControl);
+    EXPECT_EQ(hd.presenter().clipboard.size(), 1365u * 3) << "one fewer fits";
+}
+
+// EM_SETSEL holds both ends to the text; EM_QUERYSEL gives the lower first. The selection is
+// drawn only while the field has the focus.
+TEST_F(EntryFieldTest, TheSelectionSetAndQueriedAndDrawnWhileFocused) {
+    HWND h = field(ES_MARGIN | ES_AUTOSCROLL, 20, "abcdef");
+    auto selected = [&] {
+        vx::Rect r = screenRect(h);
+        std::string s;
+        for (int x = r.x0; x < r.x1; ++x)
+            if (hd.cells().at(x, r.y0).bg == 0xAAAAAA) s += char(hd.cells().at(x, r.y0).ch);
+        return s;
+    };
+    EXPECT_EQ(SHORT1FROMMR(WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(4, 1), 0)), TRUE);
+    MRESULT sel = WinSendMsg(h, EM_QUERYSEL, 0, 0);
+    EXPECT_EQ(SHORT1FROMMR(sel), 1);
+    EXPECT_EQ(SHORT2FROMMR(sel), 4);
+    EXPECT_EQ(data(h).cursor, 1) << "the second end is the cursor";
+    // With the cursor after it, the whole selection shows (the cursor's cell is inverted).
+    WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(1, 4), 0);
+    hd.pump();
+    EXPECT_EQ(selected(), "bcd");
+    WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(-3, 999), 0);
+    sel = WinSendMsg(h, EM_QUERYSEL, 0, 0);
+    EXPECT_EQ(SHORT1FROMMR(sel), 0);
+    EXPECT_EQ(SHORT2FROMMR(sel), 6);
+    hd.pump();
+    EXPECT_EQ(selected(), "abcdef");
+    WinSetFocus(HWND_DESKTOP, owner);
+    hd.pump();
+    EXPECT_EQ(selected(), "");
+    WinSetFocus(HWND_DESKTOP, h);
+    hd.pump();
+    EXPECT_EQ(selected(), "abcdef");
+    // A new text leaves nothing selected.
+    WinSetWindowText(h, "xy");
+    hd.pump();
+    EXPECT_EQ(selected(), "");
+    EXPECT_EQ(data(h).anchor, 2);
+}
+
+// A drag selects from the press to where the mouse is, scrolling at the field's left end;
+// Shift with a click takes the selection's moving end there.
+TEST_F(EntryFieldTest, AMouseDragSelectsAndShiftClickExtends) {
+    // Ten cells: a margin cell at each end and eight for the text.
+    HWND h = field(ES_MARGIN | ES_AUTOSCROLL, 10, "abcdefghijkl");
+    vx::Rect r = screenRect(h);
+    using T = vx::InputEvent::Type;
+    auto mouse = [&](T type, int column, std::uint8_t mods = 0) {
+        vx::InputEvent e = vxtest::mouseEvent(type, {r.x0 + column, r.y0});
+        e.button = vx::MouseButton::Left;
+        e.mods = mods;
+        hd.input(e);
+    };
+    hd.key(Key::End);
+    ASSERT_EQ(data(h).first, 5) << "ghijkl shows";
+    mouse(T::MouseDown, 3);  // before i
+    mouse(T::MouseMove, 6);  // before l
+    EXPECT_EQ(data(h).anchor, 7);
+    EXPECT_EQ(data(h).cursor, 10);
+    // Past the left end the drag goes on into what is scrolled out.
+    mouse(T::MouseMove, 0);
+    mouse(T::MouseMove, 0);
+    mouse(T::MouseUp, 0);
+    EXPECT_EQ(data(h).anchor, 7);
+    EXPECT_EQ(data(h).cursor, 3);
+    EXPECT_EQ(data(h).first, 3);
+    // Once released, the mouse moves nothing.
+    mouse(T::MouseMove, 8);
+    EXPECT_EQ(data(h).cursor, 3);
+    mouse(T::MouseDown, 5, vx::ModShift);  // before h
+    mouse(T::MouseUp, 5, vx::ModShift);
+    EXPECT_EQ(data(h).anchor, 7);
+    EXPECT_EQ(data(h).cursor, 7);
+    mouse(T::MouseDown, 2, vx::ModShift);  // before e
+    mouse(T::MouseUp, 2, vx::ModShift);
+    EXPECT_EQ(data(h).anchor, 7);
+    EXPECT_EQ(data(h).cursor, 4);
+    hd.character(U'-');
+    EXPECT_EQ(textOf(h), "abcd-hijkl");
+    EXPECT_EQ(hd.desktop().capture(), 0u);
+}
+
 TEST_F(EntryFieldTest, KeysItDoesNotUseGoToTheParent) {
     HWND h = field(ES_AUTOSCROLL, 20);
     EXPECT_EQ(SHORT1FROMMR(WinSendMsg(h, WM_QUERYDLGCODE, 0, 0)), DLGC_ENTRYFIELD);
@@ -93,9 +304,9 @@ TEST_F(EntryFieldTest, KeysItDoesNotUseGoToTheParent) {
     hd.key(Key::F3);
     hd.key(Key::Up);
     hd.key(Key::Character, vx::ModAlt, U'o');
-    hd.key(Key::Character, vx::ModControl, U'c');
+    hd.key(Key::Character, vx::ModControl, U'w');
     EXPECT_EQ(vxtest::ownerLog().keys,
-              (std::vector<USHORT>{VK_TAB, VK_TAB, VK_ESC, VK_NEWLINE, VK_F3, VK_UP, 'o', 'c'}));
+              (std::vector<USHORT>{VK_TAB, VK_TAB, VK_ESC, VK_NEWLINE, VK_F3, VK_UP, 'o', 'w'}));
     EXPECT_EQ(textOf(h), "");
 }
 
@@ -250,6 +461,14 @@ TEST_F(EntryFieldPixelTest, DrawsTheMarginTextAndCursor) {
     EXPECT_EQ(window(h).controlAs<vx::EntryFieldData>()->cursor, 0) << "left half of A";
     hd.click(r.x0 + area.x0 + 5, y);
     EXPECT_EQ(window(h).controlAs<vx::EntryFieldData>()->cursor, 1) << "right half of A";
+
+    // Selected, B is light on the title's navy from the end of A to its own end.
+    WinSendMsg(h, EM_SETSEL, MPFROM2SHORT(1, 2), 0);
+    hd.pump();
+    EXPECT_EQ(px(area.x0 + 3, 8), 0x000000u) << "A as before";
+    EXPECT_EQ(px(area.x0 + 7, 3), 0x000080u) << "the selection's background";
+    EXPECT_EQ(px(area.x0 + 7 + 3, 8), 0xFFFFFFu) << "B in light";
+    EXPECT_EQ(px(area.x0 + 15, 3), 0xFFFFFFu) << "nothing selected after B";
 }
 
 }  // namespace

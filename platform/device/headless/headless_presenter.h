@@ -1,6 +1,8 @@
 #pragma once
 // A presenter with no screen: tests script its input and read what it was asked to show.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <string>
@@ -33,8 +35,15 @@ public:
         lastAlarmHz_ = frequencyHz;
         lastAlarmMs_ = durationMs;
     }
+    // A clipboard of its own, which tests fill and read as the host's.
+    std::size_t clipboardText(char* utf8, std::size_t size) override {
+        std::memcpy(utf8, clipboard.data(), std::min(size, clipboard.size()));
+        return clipboard.size();
+    }
+    void setClipboardText(std::string_view utf8) override { clipboard = utf8; }
 
     std::function<void(HeadlessPresenter&)> onIdle;
+    std::string clipboard;
     // Said once on stderr when the input has run out, for a session that nothing scripts.
     std::string endNote;
 

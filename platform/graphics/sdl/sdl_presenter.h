@@ -3,6 +3,7 @@
 // host display holds, with the window's keyboard and mouse as InputEvents. The window keeps
 // its size; should the host force another, the screen is centred in it (or cut at the right
 // and bottom) at the same scale.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ public:
     void setTitle(std::string_view utf8) override;
     void setIcon(const std::uint32_t* argb, int w, int h) override;
     void alarm(int frequencyHz, int durationMs) override;
+    std::size_t clipboardText(char* utf8, std::size_t size) override;
+    void setClipboardText(std::string_view utf8) override;
     void restore() override;
 
     int scale() const { return layout_.scale(); }
@@ -78,6 +81,8 @@ private:
     bool needsFullUpload_ = true;
     std::vector<SDL_Rect> updateRects_;
     std::string title_;
+    // SDL takes the clipboard's text with its terminator.
+    std::array<char, kClipboardBytes + 1> clipboardOut_{};
     std::string warning_;
 };
 

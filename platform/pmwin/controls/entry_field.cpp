@@ -26,7 +26,9 @@ MRESULT setTextLimit(Desktop& d, Window& w, EntryFieldData& e, SHORT limit) {
     return TRUE;
 }
 
-MRESULT press(Desktop& d, Window& w, SHORT x) {
+// A press puts the cursor there, and with Shift takes the selection to it; the drag that
+// follows moves that end of the selection.
+MRESULT press(Desktop& d, Window& w, SHORT x, bool extend) {
     HWND hwnd = w.hwnd;
     if (!w.enabled()) return TRUE;
     if (d.focus() != hwnd) WinSetFocus(HWND_DESKTOP, hwnd);
@@ -34,10 +36,24 @@ MRESULT press(Desktop& d, Window& w, SHORT x) {
     Window* now = d.find(hwnd);
     auto* en = now ? now->controlAs<EntryFieldData>() : nullptr;
     if (!en) return TRUE;
-    en->cursor = insertionPointAt(d, *now, *en, x);
-    keepCursorInSight(d, *now, *en);
-    repaint(d, *now);
-    placeTextCursor(d, *now, *en, false);
+    int at = insertionPointAt(d, *now, *en, x);
+    selectEntryText(d, *now, *en, extend ? en->anchor : at, at);
+    en->tracking = true;
+    d.setCapture(hwnd);
+    return TRUE;
+}
+
+MRESULT drag(Desktop& d, Window& w, EntryFieldData& e, MPARAM mp1, MPARAM mp2) {
+    if (!e.tracking) return WinDefWindowProc(w.hwnd, WM_MOUSEMOVE, mp1, mp2);
+    int at = insertionPointAt(d, w, e, SHORT(SHORT1FROMMP(mp1)));
+    if (at != e.cursor) selectEntryText(d, w, e, e.anchor, at);
+    return TRUE;
+}
+
+MRESULT release(Desktop& d, Window& w, EntryFieldData& e) {
+    if (!e.tracking) return FALSE;
+    e.tracking = false;
+    if (d.capture() == w.hwnd) d.setCapture(0);
     return TRUE;
 }
 
@@ -46,9 +62,17 @@ MRESULT focusChanged(Desktop& d, Window& w, EntryFieldData& e, bool gained) {
         placeTextCursor(d, w, e, true);
     } else {
         d.cursor().destroy(d, w.hwnd);
+        release(d, w, e);
     }
+    // The selection shows only while the field has the focus.
+    if (e.anchor != e.cursor) repaint(d, w);
     notifyEntryOwner(d, w, gained ? EN_SETFOCUS : EN_KILLFOCUS);
     return 0;
+}
+
+MRESULT setSelection(Desktop& d, Window& w, EntryFieldData& e, MPARAM mp1) {
+    selectEntryText(d, w, e, SHORT(SHORT1FROMMP(mp1)), SHORT(SHORT2FROMMP(mp1)));
+    return TRUE;
 }
 
 }  // namespace
@@ -56,6 +80,15 @@ MRESULT focusChanged(Desktop& d, Window& w, EntryFieldData& e, bool gained) {
 void notifyEntryOwner(Desktop& d, const Window& w, USHORT code) {
     HWND to = w.owner ? w.owner : w.parent;
     d.send(to, WM_CONTROL, MPFROM2SHORT(w.id, code), MPFROMHWND(w.hwnd));
+}
+
+void selectEntryText(Desktop& d, Window& w, EntryFieldData& e, int anchor, int cursor) {
+    int size = int(w.text.size());
+    e.anchor = std::clamp(anchor, 0, size);
+    e.cursor = std::clamp(cursor, 0, size);
+    keepCursorInSight(d, w, e);
+    repaint(d, w);
+    placeTextCursor(d, w, e, false);
 }
 
 void entryTextChanged(Desktop& d, Window& w, EntryFieldData& e) {
@@ -94,13 +127,17 @@ MRESULT EXPENTRY entryFieldWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
         case WM_SETWINDOWPARAMS:
             // WinSetWindowText has put a new text in: the cursor goes to its end.
             applyLimit(*w, *e);
-            e->cursor = int(w->text.size());
+            e->cursor = e->anchor = int(w->text.size());
             entryTextChanged(d, *w, *e);
             return TRUE;
         case WM_QUERYDLGCODE:
             return MRFROMSHORT(DLGC_ENTRYFIELD);
         case EM_SETTEXTLIMIT:
             return setTextLimit(d, *w, *e, SHORT(SHORT1FROMMP(mp1)));
+        case EM_QUERYSEL:
+            return MRFROM2SHORT(e->selFirst(), e->selLast());
+        case EM_SETSEL:
+            return setSelection(d, *w, *e, mp1);
         case EM_QUERYCHANGED: {
             bool changed = e->changed;
             e->changed = false;
@@ -108,7 +145,12 @@ MRESULT EXPENTRY entryFieldWindowProc(HWND hwnd, USHORT msg, MPARAM mp1, MPARAM 
         }
         case WM_BUTTON1DOWN:
         case WM_BUTTON1DBLCLK:
-            return press(d, *w, SHORT(SHORT1FROMMP(mp1)));
+            return press(d, *w, SHORT(SHORT1FROMMP(mp1)), (SHORT2FROMMP(mp2) & KC_SHIFT) != 0);
+        case WM_MOUSEMOVE:
+            return drag(d, *w, *e, mp1, mp2);
+        case WM_BUTTON1UP:
+            if (!e->tracking) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+            return release(d, *w, *e);
         case WM_CHAR:
             return entryFieldKey(d, *w, *e, mp1, mp2);
         default:

@@ -29,6 +29,7 @@ void keepCursorInSight(Desktop& d, const Window& w, EntryFieldData& e) {
     const std::string& t = w.text;
     int size = int(t.size());
     e.cursor = std::clamp(e.cursor, 0, size);
+    e.anchor = std::clamp(e.anchor, 0, size);
     if (!(w.style & ES_AUTOSCROLL)) {
         e.first = 0;
         return;
@@ -45,6 +46,7 @@ void keepCursorInSight(Desktop& d, const Window& w, EntryFieldData& e) {
 int insertionPointAt(Desktop& d, const Window& w, const EntryFieldData& e, int x) {
     const std::string& t = w.text;
     int at = x - entryTextArea(d, w).x0;
+    if (at < 0) return std::max(0, e.first - 1);
     int pos = 0;
     for (int i = e.first; i < int(t.size()); ++i) {
         int adv = advanceOf(d, t[std::size_t(i)]);
@@ -83,6 +85,11 @@ void paintEntryField(Desktop& d, Window& w, const EntryFieldData& e) {
     look.enabled = w.enabled();
     look.moreLeft = e.first > 0;
     look.moreRight = widthOf(d, shown) > entryTextArea(d, w).width();
+    // The selection shows while the field has the focus, where the user works on it.
+    if (d.focus() == w.hwnd && e.selLast() > e.first) {
+        look.selFirst = std::size_t(std::max(0, e.selFirst() - e.first));
+        look.selLast = std::size_t(e.selLast() - e.first);
+    }
     d.look().drawEntryField(paint.painter(), look);
 }
 

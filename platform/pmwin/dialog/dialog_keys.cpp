@@ -1,5 +1,6 @@
 // WinDefDlgProc: the keyboard interface of a dialog, and the frame's processing for the rest.
 #include <algorithm>
+#include <climits>
 
 #include "dialog.h"
 #include "system_classes.h"
@@ -26,7 +27,11 @@ void moveTab(Desktop& d, Window& dlg, bool backwards) {
         long i = ((at + (backwards ? -step : step)) % n + n) % n;
         Window* c = d.find(items[std::size_t(i)]);
         if (c && (c->style & WS_TABSTOP) && canTakeFocus(*c)) {
-            d.setFocus(c->hwnd);
+            HWND to = c->hwnd;
+            d.setFocus(to);
+            // An entry field reached by the keyboard has its text selected, to be typed over.
+            if (d.focus() == to && (dialogCode(d, to) & DLGC_ENTRYFIELD))
+                d.send(to, EM_SETSEL, MPFROM2SHORT(0, SHRT_MAX), 0);
             return;
         }
     }

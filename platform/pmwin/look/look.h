@@ -92,6 +92,8 @@ struct EntryFieldLook {
     bool enabled = true;
     bool moreLeft = false;    // text scrolled out of sight on that side
     bool moreRight = false;
+    // The selection within `text`, drawn highlighted; empty when they are equal.
+    std::size_t selFirst = 0, selLast = 0;
 };
 
 // One row of a list box.

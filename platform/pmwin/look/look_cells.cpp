@@ -20,6 +20,8 @@ constexpr Rgb kDisabled = 0x808080;
 constexpr Rgb kField = 0x0000AA;
 constexpr Rgb kFieldDisabledText = 0xAAAAAA;
 constexpr Rgb kList = 0x00AAAA;
+// Selected text in a field: dark on light, as the cursor's inverted cell is not.
+constexpr Rgb kSelection = 0xAAAAAA;
 
 // A character with its background in one cell, and the underline of one: what only a grid of
 // cells has. The cell look draws on nothing else.
@@ -254,7 +256,16 @@ public:
         Rect b = p.bounds();
         p.fill(b, kField);
         Rect area = entryFieldTextArea(b, p.font(), e.margin);
-        p.text(area.x0, area.y1, p.fitting(e.text, area.width()), e.enabled ? kWhite : kFieldDisabledText);
+        std::string_view shown = p.fitting(e.text, area.width());
+        std::size_t from = std::min(e.selFirst, shown.size()), to = std::min(e.selLast, shown.size());
+        Rgb fg = e.enabled ? kWhite : kFieldDisabledText;
+        int x = area.x0 + p.text(area.x0, area.y1, shown.substr(0, from), fg);
+        if (to > from) {
+            std::string_view selected = shown.substr(from, to - from);
+            p.fill({x, area.y0, x + p.textWidth(selected), area.y1}, kSelection);
+            x += p.text(x, area.y1, selected, kText);
+        }
+        p.text(x, area.y1, shown.substr(to), fg);
         if (area.x0 > b.x0 && e.moreLeft) cell(p, b.x0, area.y0, U'◄', kWhite, kField);
         if (area.x1 < b.x1 && e.moreRight) cell(p, b.x1 - 1, area.y0, U'►', kWhite, kField);
     }

@@ -24,7 +24,16 @@ void RasterLook::drawEntryField(Painter& p, const EntryFieldLook& e) const {
     p.fill(b, kLight);
     if (e.margin) outline(p, b, kDark, scale_.line());
     Rect area = entryFieldTextArea(b, p.font(), e.margin);
-    p.textInBand(area.x0, b.y0, b.height(), p.fitting(e.text, area.width()), e.enabled ? kDark : kShadow);
+    std::string_view shown = p.fitting(e.text, area.width());
+    std::size_t from = std::min(e.selFirst, shown.size()), to = std::min(e.selLast, shown.size());
+    Rgb fg = e.enabled ? kDark : kShadow;
+    int x = area.x0 + p.textInBand(area.x0, b.y0, b.height(), shown.substr(0, from), fg);
+    if (to > from) {
+        std::string_view selected = shown.substr(from, to - from);
+        p.fill({x, area.y0, x + p.textWidth(selected), area.y1}, kActive);
+        x += p.textInBand(x, b.y0, b.height(), selected, kLight);
+    }
+    p.textInBand(x, b.y0, b.height(), shown.substr(to), fg);
 }
 
 void RasterLook::drawListBoxFrame(Painter& p) const { outline(p, p.bounds(), kDark, scale_.line()); }

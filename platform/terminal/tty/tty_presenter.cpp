@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <wchar.h>
 
 #include "cell_surface.h"
+#include "cp850.h"
 #include "tty_curses.h"
 #include "tty_glyphs.h"
 #include "tty_terminal.h"
@@ -53,29 +55,6 @@ TtyColourMode colourModeOfTerminal() {
 bool showsItself(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return true;
     return ch <= 0x10FFFF && ::wcwidth(wchar_t(ch)) == 1;
-}
-
-std::uint8_t encodeUtf8(char32_t ch, char* out) {
-    if (ch < 0x80) {
-        out[0] = char(ch);
-        return 1;
-    }
-    if (ch < 0x800) {
-        out[0] = char(0xC0 | (ch >> 6));
-        out[1] = char(0x80 | (ch & 0x3F));
-        return 2;
-    }
-    if (ch < 0x10000) {
-        out[0] = char(0xE0 | (ch >> 12));
-        out[1] = char(0x80 | ((ch >> 6) & 0x3F));
-        out[2] = char(0x80 | (ch & 0x3F));
-        return 3;
-    }
-    out[0] = char(0xF0 | (ch >> 18));
-    out[1] = char(0x80 | ((ch >> 12) & 0x3F));
-    out[2] = char(0x80 | ((ch >> 6) & 0x3F));
-    out[3] = char(0x80 | (ch & 0x3F));
-    return 4;
 }
 
 // A row's most common background: what a scroll should leave where that row comes in.
@@ -161,10 +140,15 @@ std::unique_ptr<TtyPresenter> TtyPresenter::open(std::string& error) {
     }
     // ncurses asks only for presses and releases; dragging needs every motion.
     if (mouse && xtermLike) writeAll(STDOUT_FILENO, "\033[?1003h");
-    guard->setReset(terminalResetSequence(mouse && xtermLike));
+    // Pasted text comes bracketed, to be told from typing: a line end in it is no Enter.
+    bool pastes = terminalBracketsPastes(xtermLike);
+    if (pastes) writeAll(STDOUT_FILENO, "\033[?2004h");
+    guard->setReset(terminalResetSequence(mouse && xtermLike, pastes));
     auto presenter = std::make_unique<TtyPresenter>(Token{}, terminal, std::move(guard), saved, mode, xtermLike,
                                                     mouse, TtyCapabilities::ofCurrentTerminal());
     presenter->setUp_ = setUp;
+    presenter->pastes_ = pastes;
+    presenter->copiesOut_ = terminalTakesClipboard();
     presenter->underlines_ = terminalUnderlines(mode != TtyColourMode::Mono);
     return presenter;
 }
@@ -193,6 +177,9 @@ void TtyPresenter::registerExtraKeys() {
     };
     for (auto [sequence, code] : kPlainCursorKeys)
         if (key_defined(sequence) == 0) define_key(sequence, code);
+    // The marks around a bracketed paste.
+    define_key("\033[200~", kPasteStartCode);
+    define_key("\033[201~", kPasteEndCode);
     // xterm's modified cursor keys (kUP5 is Ctrl+Up; Shift alone has no digit) get their
     // codes only at run time.
     struct Name {
@@ -262,7 +249,7 @@ TtyGlyph TtyPresenter::glyphOf(char32_t ch) {
     if (ch == lastGlyphOf_) return lastGlyph_;
     if (showsItself(ch)) {
         if (utf8_) {
-            g.length = encodeUtf8(ch, g.bytes);
+            g.length = std::uint8_t(encodeUtf8(ch, g.bytes));
         } else {
             char multibyte[MB_LEN_MAX];
             std::mbstate_t state{};
@@ -489,6 +476,20 @@ void TtyPresenter::alarm(int, int) {
     if (terminal_) beep();
 }
 
+std::size_t TtyPresenter::clipboardText(char* utf8, std::size_t size) { return clipboard_.text(utf8, size); }
+
+void TtyPresenter::setClipboardText(std::string_view utf8) {
+    clipboard_.set(utf8);
+    if (!terminal_ || !copiesOut_ || utf8.size() > kClipboardBytes) return;
+    // "c" is the clipboard, as against the primary selection.
+    constexpr std::string_view kStart = "\033]52;c;";
+    std::array<char, kStart.size() + (kClipboardBytes + 2) / 3 * 4 + 1> out;
+    std::size_t n = kStart.copy(out.data(), kStart.size());
+    n += base64(utf8, out.data() + n);
+    out[n++] = '\a';
+    writeAll(STDOUT_FILENO, {out.data(), n});
+}
+
 void TtyPresenter::restore() {
     if (!terminal_) return;
     if (setUp_) {
@@ -496,6 +497,7 @@ void TtyPresenter::restore() {
         writer_.flush(STDOUT_FILENO);
     }
     if (mouse_ && xtermLike_) writeAll(STDOUT_FILENO, "\033[?1003l");
+    if (pastes_) writeAll(STDOUT_FILENO, "\033[?2004l");
     // ncurses undoes the rest: its mouse mode, attributes, cursor, keypad, screen, modes.
     endwin();
     ::tcsetattr(STDIN_FILENO, TCSANOW, &saved_);

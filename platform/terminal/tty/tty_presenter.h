@@ -8,6 +8,7 @@
 
 #include "device.h"
 #include "tty_capabilities.h"
+#include "tty_clipboard.h"
 #include "tty_input_map.h"
 #include "tty_shadow.h"
 #include "tty_signals.h"
@@ -36,7 +37,14 @@ public:
     bool nextEvent(InputEvent& event, int timeoutMs) override;
     void setTitle(std::string_view title) override;
     void alarm(int frequencyHz, int durationMs) override;
+    std::size_t clipboardText(char* utf8, std::size_t size) override;
+    void setClipboardText(std::string_view utf8) override;
     void restore() override;
+
+    // The key codes ncurses gives the marks around a bracketed paste: codes of our own, below
+    // those registerModifiedKeys hands out and above any of ncurses'.
+    static constexpr int kPasteStartCode = 0x3FF0;
+    static constexpr int kPasteEndCode = 0x3FF1;
 
 private:
     struct Token {};
@@ -64,6 +72,8 @@ private:
     bool readInput(InputEvent& event);
     bool keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event);
     bool afterEscape(InputEvent& event);
+    bool readPasted(InputEvent& event);
+    bool pasteEnded(InputEvent& event);
     bool resized(InputEvent& event);
     void registerExtraKeys();
     void registerModifiedKeys();
@@ -85,6 +95,10 @@ private:
     // The keys ncurses learns beyond the description's are taught before the first key is
     // read, not at start: the first frame need not wait for them.
     bool extraKeysKnown_ = false;
+    // Whether the terminal was asked to bracket pastes, and takes copies as OSC 52.
+    bool pastes_ = false;
+    bool copiesOut_ = false;
+    TtyClipboard clipboard_;
     // Whether ncurses has sent what sets the terminal up (its first update clears the screen).
     bool setUp_ = false;
     // Whether the terminal changed size since that clear, leaving what it kept on the screen.

@@ -29,10 +29,16 @@ bool TtyPresenter::nextEvent(InputEvent& event, int timeoutMs) {
         if (takeSignal(event)) return true;
         // ncurses may hold keys it read ahead, which poll cannot see: ask it first.
         if (!inputClosed_ && readInput(event)) return true;
+        if (pasteEnded(event)) return true;
         int waitMs = -1;
         if (timeoutMs >= 0) {
             auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
             waitMs = int(std::max<decltype(left)>(left, 0));
+        }
+        bool pasting = clipboard_.pasting();
+        if (pasting) {
+            int quiet = clipboard_.msUntilPasteEnds(Clock::now());
+            waitMs = waitMs < 0 ? quiet : std::min(waitMs, quiet);
         }
         pollfd fds[2] = {{guard_->wakeFd(), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
         int ready = ::poll(fds, inputClosed_ ? 1 : 2, waitMs);
@@ -40,11 +46,45 @@ bool TtyPresenter::nextEvent(InputEvent& event, int timeoutMs) {
         if (!inputClosed_ && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
             // The terminal is gone; nothing more will come from it.
             inputClosed_ = true;
+            clipboard_.endPaste();
             event = simpleEvent(InputEvent::Type::Hangup);
             return true;
         }
-        if (ready == 0) return false;
+        // A paste that is still coming in keeps the wait to its time, however long it runs.
+        bool late = timeoutMs >= 0 && Clock::now() >= deadline;
+        if (pasting ? late : ready == 0) return false;
     }
+}
+
+// Reads what the terminal pasted, a bounded run of it at a time, until the end mark.
+bool TtyPresenter::readPasted(InputEvent& event) {
+    constexpr int kMostAtOnce = 4096;
+    for (int i = 0; i < kMostAtOnce; ++i) {
+        wint_t c = 0;
+        int got = wget_wch(stdscr, &c);
+        if (got == ERR) return false;
+        if (got == KEY_CODE_YES && int(c) == kPasteEndCode) {
+            clipboard_.endPaste();
+            event = simpleEvent(InputEvent::Type::Paste);
+            return true;
+        }
+        if (got == KEY_CODE_YES && int(c) == KEY_MOUSE) {
+            MEVENT m{};
+            getmouse(&m);
+        }
+        // A key sequence inside pasted text is no key: it stands there as something unknown,
+        // which the window system refuses.
+        clipboard_.addPasted(got == KEY_CODE_YES ? U'\uFFFD' : char32_t(c), Clock::now());
+    }
+    return false;
+}
+
+// A paste whose end mark never came ends once it has been quiet for a while.
+bool TtyPresenter::pasteEnded(InputEvent& event) {
+    if (!clipboard_.pasting() || clipboard_.msUntilPasteEnds(Clock::now()) > 0) return false;
+    clipboard_.endPaste();
+    event = simpleEvent(InputEvent::Type::Paste);
+    return true;
 }
 
 bool TtyPresenter::takeSignal(InputEvent& event) {
@@ -88,6 +128,7 @@ bool TtyPresenter::readInput(InputEvent& event) {
         extraKeysKnown_ = true;
     }
     for (;;) {
+        if (clipboard_.pasting()) return readPasted(event);
         wint_t c = 0;
         int got = wget_wch(stdscr, &c);
         if (got == ERR) return false;
@@ -104,6 +145,10 @@ bool TtyPresenter::readInput(InputEvent& event) {
 
 bool TtyPresenter::keyCodeEvent(int code, std::uint8_t extraMods, InputEvent& event) {
     if (code == KEY_RESIZE) return resized(event);
+    if (code == kPasteStartCode) {
+        clipboard_.beginPaste(std::chrono::steady_clock::now());
+        return false;
+    }
     if (code == KEY_MOUSE) {
         MEVENT m{};
         if (getmouse(&m) != OK || !translateTtyMouse(m.x, m.y, m.bstate, event)) return false;

@@ -82,14 +82,19 @@ std::string terminalTypeProblem(const std::string& type) {
     return "tty: TERM=" + type + " cannot place the cursor; try TERM=xterm-256color";
 }
 
-std::string terminalResetSequence(bool mouseTracking) {
+std::string terminalResetSequence(bool mouseTracking, bool bracketedPaste) {
     std::string out;
     if (mouseTracking) out += "\033[?1003l\033[?1002l\033[?1000l\033[?1006l";
+    if (bracketedPaste) out += "\033[?2004l";
     // mgc: a write cut short may have left side margins set.
     for (const char* name : {"sgr0", "mgc", "cnorm", "rmkx", "rmcup"})
         if (const char* s = stringCapability(name)) appendWithoutPadding(out, s);
     return out;
 }
+
+bool terminalBracketsPastes(bool xtermLike) { return xtermLike || stringCapability("BE") != nullptr; }
+
+bool terminalTakesClipboard() { return stringCapability("Ms") != nullptr; }
 
 bool terminalUnderlines(bool colours) {
     constexpr int kNoColourWithUnderline = 2;  // the underline bit of ncv

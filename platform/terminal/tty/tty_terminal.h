@@ -13,8 +13,18 @@ std::string chooseTerminalType();
 std::string terminalTypeProblem(const std::string& terminalType);
 
 // For the current ncurses terminal: what undoes our modes without ncurses' help (mouse
-// reports off, attributes, cursor, keypad, alternate screen), for a signal handler.
-std::string terminalResetSequence(bool mouseTracking);
+// reports off, bracketed paste off, attributes, cursor, keypad, alternate screen), for a
+// signal handler.
+std::string terminalResetSequence(bool mouseTracking, bool bracketedPaste);
+
+// Whether the current terminal brackets what is pasted into it once asked to: its description
+// says so (BE), or its type is one of xterm's kind, which all do.
+bool terminalBracketsPastes(bool xtermLike);
+
+// Whether the current terminal takes a text for its clipboard as OSC 52: its description says
+// so (Ms, as xterm's and tmux's do). Without it the sequence is not sent, as a terminal that
+// does not know it may show it.
+bool terminalTakesClipboard();
 
 // Whether the current terminal shows underlined text, with colours when `colours` holds
 // (some descriptions say that underline and colour exclude each other).
