@@ -342,7 +342,7 @@ TEST(TtyPresenter, BracketedPastesBecomeTheClipboard) {
         EXPECT_EQ(s.pty.nextReport(), expected) << "after sending " << testing::PrintToString(bytes.substr(0, 40));
     }
     // Malformed UTF-8 may be dropped or stand as something unknown, but the paste still ends.
-    s.pty.send("\x1b[200~a\xff\xfe\xc3b\x1b[201~");
+    s.pty.send("\x1b[200~a\xff\xfe\xc3" "b\x1b[201~");
     std::string malformed = s.pty.nextReport();
     EXPECT_EQ(malformed.rfind("Paste ", 0), 0u) << malformed;
     s.pty.send("z");
