@@ -80,9 +80,9 @@ double fillSeconds(int n) {
 template <class Step>
 unsigned long allocationsOf(vxtest::HeadlessDesktop& hd, int steps, Step step) {
     for (int i = 0; i < 8; ++i) step(i), hd.pump();
-    unsigned long before = bench::heapAllocations();
+    unsigned long before = vxtest::heapAllocations();
     for (int i = 0; i < steps; ++i) step(i), hd.pump();
-    return bench::heapAllocations() - before;
+    return vxtest::heapAllocations() - before;
 }
 
 struct SteadyState {

@@ -43,11 +43,11 @@ StepCost measureStep(Screen screen, Step step, int steps) {
     StepDriver next(session, step);
     for (int i = 0; i < 4; ++i) next();
     vx::DesktopStats before = session.desktop().stats();
-    unsigned long allocations = heapAllocations();
+    unsigned long allocations = vxtest::heapAllocations();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i) next();
     auto elapsed = std::chrono::steady_clock::now() - start;
-    allocations = heapAllocations() - allocations;
+    allocations = vxtest::heapAllocations() - allocations;
     vx::DesktopStats after = session.desktop().stats();
     cost.sysValueQueries = double(after.sysValueQueries - before.sysValueQueries) / steps;
     // A row is three text runs: name, description and value.

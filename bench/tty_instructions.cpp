@@ -142,7 +142,7 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
     if (::write(ackFd, &ready, 1) != 1) return 1;
     unsigned long allocationsBefore = 0;
     for (int done = 0; done < kWarmUpSteps + steps;) {
-        if (done == kWarmUpSteps) allocationsBefore = heapAllocations();
+        if (done == kWarmUpSteps) allocationsBefore = vxtest::heapAllocations();
         vx::InputEvent e;
         if (!session.desktop().presenter().nextEvent(e, 60000)) return 1;
         session.desktop().handleEvent(e);
@@ -153,7 +153,7 @@ int terminalStepsChild(const std::string& what, int steps, int ackFd) {
         if (::write(ackFd, &next, 1) != 1) return 1;
         ++done;
     }
-    unsigned long allocations = steps > 0 ? heapAllocations() - allocationsBefore : 0;
+    unsigned long allocations = steps > 0 ? vxtest::heapAllocations() - allocationsBefore : 0;
     return ::write(ackFd, &allocations, sizeof allocations) == sizeof allocations ? 0 : 1;
 }
 

@@ -47,7 +47,9 @@ public:
     void translate(int dx, int dy);
 
 private:
-    static constexpr std::size_t kInline = 8;
+    // A frame with its controls leaves a border of some twenty pieces, and repainting it whole,
+    // as a new screen size does, passes through thirty.
+    static constexpr std::size_t kInline = 32;
 
     Rect* data() { return spilled_ ? spill_.data() : inline_.data(); }
     const Rect* data() const { return spilled_ ? spill_.data() : inline_.data(); }

@@ -14,18 +14,29 @@ namespace vx {
 
 void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
-    const std::size_t bytes = std::max<std::size_t>(std::size_t(size_.w) * size_.h, 1) * sizeof(std::uint32_t);
-    // A screen-sized block comes from calloc, straight from the kernel already black. A small
-    // one (the bits saved under a menu) is cleared here: calloc passes by the blocks that freed
-    // ones leave cached, and a session that keeps making them would keep ever more memory.
-    constexpr std::size_t kFreshFromTheKernel = std::size_t(128) << 10;
-    if (bytes >= kFreshFromTheKernel) {
-        pixels_.reset(static_cast<std::uint32_t*>(std::calloc(bytes, 1)));
+    lent_ = nullptr;
+    const std::size_t count = std::max<std::size_t>(std::size_t(size_.w) * size_.h, 1);
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    if (pixels_ && count <= capacity_) {
+        // A screen that follows the host window shrinks and grows again; the block it has
+        // seen at its largest serves every size up to that.
+        std::memset(pixels_.get(), 0, bytes);
     } else {
-        pixels_.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
-        if (pixels_) std::memset(pixels_.get(), 0, bytes);
+        // A screen-sized block comes from calloc, straight from the kernel already black. A
+        // small one (the bits saved under a menu) is cleared here: calloc passes by the blocks
+        // that freed ones leave cached, and a session that keeps making them would keep ever
+        // more memory.
+        constexpr std::size_t kFreshFromTheKernel = std::size_t(128) << 10;
+        pixels_.reset();
+        if (bytes >= kFreshFromTheKernel) {
+            pixels_.reset(static_cast<std::uint32_t*>(std::calloc(bytes, 1)));
+        } else {
+            pixels_.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
+            if (pixels_) std::memset(pixels_.get(), 0, bytes);
+        }
+        if (!pixels_) throw std::bad_alloc();
+        capacity_ = count;
     }
-    if (!pixels_) throw std::bad_alloc();
     damage_.clear();
     damage(bounds());
 }

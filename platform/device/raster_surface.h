@@ -13,6 +13,8 @@ public:
     explicit RasterSurface(Size size) { resize(size); }
 
     Kind kind() const override { return Kind::Raster; }
+    // A new size, all black. The pixel block is kept, and grown only past the largest size it
+    // has held, so that the pixels stay where they are for any size up to that.
     void resize(Size size) override;
     void fill(const Rect& r, Rgb colour) override;
     void invert(const Rect& r) override;
@@ -42,6 +44,7 @@ private:
     // Not a vector: a screen-sized block comes straight from the kernel already black, where
     // a vector would write every pixel of it once more (see resize).
     std::unique_ptr<std::uint32_t[], FreeRelease> pixels_;
+    std::size_t capacity_ = 0;  // pixels the block holds: the most any size has needed
     const std::uint32_t* lent_ = nullptr;
 };
 

@@ -178,6 +178,7 @@ private:
     std::vector<QMSG> queue_;
     std::vector<Timer> timers_;
     std::vector<SavedBits> savedBits_;
+    std::vector<HWND> topWindows_;  // room for resizeScreen's list of the top windows
     std::unique_ptr<Clock> clock_;
     Clock::TimePoint start_;
     HWND focus_ = 0;

@@ -84,14 +84,22 @@ void Desktop::resizeScreen(Size size) {
     if (size.w <= 0 || size.h <= 0 || size == surface().size()) return;
     surface().resize(size);
     sysValues_.screenResized(size.w, size.h);
+    // The pointer stays on the screen until the device tells of it again.
+    mouse_ = {std::clamp(mouse_.x, 0, size.w - 1), std::clamp(mouse_.y, 0, size.h - 1)};
     Window& desk = desktopWindow();
     desk.cx = size.w;
     desk.cy = size.h;
     invalidateScreen({0, 0, size.w, size.h});
-    for (HWND k : std::vector<HWND>(desk.children)) send(k, WM_SYSVALUECHANGED, MPFROMSHORT(SV_CXSCREEN), 0);
+    // The windows are told in a list of their own, as they may go or come in the telling. Its
+    // room is kept from one resize to the next; a resize within one finds it taken and makes
+    // its own.
+    std::vector<HWND> tops = std::move(topWindows_);
+    tops.assign(desk.children.begin(), desk.children.end());
+    for (HWND k : tops) send(k, WM_SYSVALUECHANGED, MPFROMSHORT(SV_CXSCREEN), 0);
     // A window the screen no longer holds (a message box, a dialog) comes back into view, its
     // top left corner, with the title bar, first where it does not fit whole.
-    for (HWND k : std::vector<HWND>(desk.children)) {
+    tops.assign(desk.children.begin(), desk.children.end());
+    for (HWND k : tops) {
         Window* w = find(k);
         if (!w || !w->visible()) continue;
         int x = std::max(0, std::min(w->x, size.w - w->cx));
@@ -99,6 +107,8 @@ void Desktop::resizeScreen(Size size) {
         if (w->cy <= size.h) y = std::max(y, 0);
         if (x != w->x || y != w->y) setWindowPos(*w, 0, x, y, 0, 0, SWP_MOVE);
     }
+    tops.clear();
+    topWindows_ = std::move(tops);
 }
 
 void Desktop::handleEvent(const InputEvent& e) {

@@ -75,43 +75,132 @@ TEST(SdlPresent, LaterPresentsCopyOnlyTheDamage) {
     EXPECT_EQ(shown(p->window(), 200, 200), 0u);
 }
 
-TEST(SdlPresent, AWindowTheHostMadeLargerShowsTheScreenCentred) {
-    auto p = openDummy(2);
-    ASSERT_TRUE(p);
-    RasterSurface screen({640, 480});
-    screen.fill(screen.bounds(), 0xABCDEF);
-    p->present(screen, screen.damaged());
-    SDL_SetWindowSize(p->window(), 1300, 1000);
-    pump(*p);  // the size change repaints from the last surface shown
-    EXPECT_EQ(shown(p->window(), 9, 20), 0u);
-    EXPECT_EQ(shown(p->window(), 10, 20), 0xABCDEFu);
-    EXPECT_EQ(shown(p->window(), 1289, 979), 0xABCDEFu);
-    EXPECT_EQ(shown(p->window(), 1290, 980), 0u);
-
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 10 + 2 * 30, e.button.y = 20 + 2 * 40;
-    SDL_PushEvent(&e);
-    InputEvent event;
-    ASSERT_TRUE(p->nextEvent(event, 0));
-    EXPECT_EQ(event.pos, (Point{30, 40}));
+// The next event that is not the host's own chatter (the pointer, the keyboard focus).
+std::optional<InputEvent> nextReport(SdlPresenter& p) {
+    InputEvent e;
+    while (p.nextEvent(e, 0))
+        if (e.type != InputEvent::Type::MouseMove && e.type != InputEvent::Type::FocusLost) return e;
+    return std::nullopt;
 }
 
-TEST(SdlPresent, AResizedSurfaceResizesTheWindow) {
+// The host resizes or maximises the window: the screen becomes what the window holds whole at
+// the same scale, centred, with a black margin of what is left over; the window is never made
+// smaller than the least screen.
+TEST(SdlPresent, TheHostsWindowSizeMakesTheScreen) {
+    struct Case {
+        int scale;
+        Size window, screen;
+        Point origin;
+    } cases[] = {
+        {2, {1300, 1000}, {650, 500}, {0, 0}},
+        {3, {1925, 1445}, {641, 481}, {1, 1}},
+        {2, {1279, 961}, {639, 480}, {0, 0}},
+        {1, {200, 100}, {320, 240}, {0, 0}},  // held at the least
+        {2, {300, 900}, {320, 450}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.w << "x" << c.window.h << " at " << c.scale);
+        auto p = openDummy(c.scale);
+        ASSERT_TRUE(p);
+        RasterSurface screen({640, 480});
+        p->present(screen, screen.damaged());
+        SDL_SetWindowSize(p->window(), c.window.w, c.window.h);
+        std::optional<InputEvent> e = nextReport(*p);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->type, InputEvent::Type::Resize);
+        EXPECT_EQ(e->size, c.screen);
+        EXPECT_EQ(p->screen(), c.screen);
+        EXPECT_FALSE(nextReport(*p));
+
+        screen.resize(c.screen);
+        screen.fill(screen.bounds(), 0x336699);
+        p->present(screen, Region{{0, 0, 1, 1}});
+        int w, h;
+        SDL_GetWindowSize(p->window(), &w, &h);
+        const Point last{c.origin.x + c.screen.w * c.scale - 1, c.origin.y + c.screen.h * c.scale - 1};
+        EXPECT_EQ(shown(p->window(), c.origin.x, c.origin.y), 0x336699u);
+        EXPECT_EQ(shown(p->window(), last.x, last.y), 0x336699u);
+        if (c.origin.x > 0) {
+            EXPECT_EQ(shown(p->window(), c.origin.x - 1, c.origin.y), 0u);
+        }
+        if (last.x + 1 < w) {
+            EXPECT_EQ(shown(p->window(), last.x + 1, last.y), 0u);
+        }
+        if (last.y + 1 < h) {
+            EXPECT_EQ(shown(p->window(), last.x, last.y + 1), 0u);
+        }
+
+        // A mouse position maps onto the new screen.
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = c.origin.x + c.scale * (c.screen.w - 1), click.button.y = c.origin.y;
+        SDL_PushEvent(&click);
+        e = nextReport(*p);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->pos, (Point{c.screen.w - 1, 0}));
+    }
+}
+
+// Between the Resize it reports and the next present the program may put its screen elsewhere:
+// an exposure then reads nothing of the pixels shown last; a window grown by less than a scale
+// step keeps its screen, which is shown centred again at once.
+TEST(SdlPresent, AfterAResizeNothingIsReadUntilTheNextPresent) {
+    auto p = openDummy(3);
+    ASSERT_TRUE(p);
+    RasterSurface screen({640, 480});
+    screen.fill(screen.bounds(), 0x112233);
+    p->present(screen, screen.damaged());
+    SDL_SetWindowSize(p->window(), 1922, 1442);
+    EXPECT_FALSE(nextReport(*p));
+    EXPECT_EQ(shown(p->window(), 0, 0), 0u);
+    EXPECT_EQ(shown(p->window(), 1, 1), 0x112233u);
+    EXPECT_EQ(shown(p->window(), 1920, 1440), 0x112233u);
+    EXPECT_EQ(shown(p->window(), 1921, 1441), 0u);
+
+    SDL_SetWindowSize(p->window(), 1500, 1200);
+    std::optional<InputEvent> e = nextReport(*p);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->type, InputEvent::Type::Resize);
+    screen.fill(screen.bounds(), 0xFF0000);  // not presented
+    SDL_Event expose{};
+    expose.type = SDL_WINDOWEVENT;
+    expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+    expose.window.windowID = SDL_GetWindowID(p->window());
+    SDL_PushEvent(&expose);
+    EXPECT_FALSE(nextReport(*p));
+    EXPECT_NE(shown(p->window(), 10, 10), 0xFF0000u);
+    screen.resize(e->size);
+    screen.fill(screen.bounds(), 0x00FF00);
+    p->present(screen, Region{});
+    EXPECT_EQ(shown(p->window(), 10, 10), 0x00FF00u);
+    EXPECT_EQ(shown(p->window(), 1499, 1199), 0x00FF00u);
+}
+
+// The program's screen is of another size than the window holds: shown at the same scale in the
+// window as the host left it, centred or cut; the window keeps its size.
+TEST(SdlPresent, AScreenOfAnotherSizeIsShownInTheWindowAsItIs) {
     auto p = openDummy(1);
     ASSERT_TRUE(p);
     RasterSurface screen({640, 480});
     p->present(screen, screen.damaged());
-    screen.resize({800, 600});
+    screen.resize({320, 240});
     screen.fill(screen.bounds(), 0x123456);
     p->present(screen, Region{{0, 0, 1, 1}});
     pump(*p);
     int w, h;
     SDL_GetWindowSize(p->window(), &w, &h);
-    EXPECT_EQ(w, 800);
-    EXPECT_EQ(h, 600);
-    EXPECT_EQ(shown(p->window(), 799, 599), 0x123456u);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    EXPECT_EQ(shown(p->window(), 159, 119), 0u);
+    EXPECT_EQ(shown(p->window(), 160, 120), 0x123456u);
+    EXPECT_EQ(shown(p->window(), 479, 359), 0x123456u);
+    EXPECT_EQ(shown(p->window(), 480, 360), 0u);
+    screen.resize({800, 600});
+    screen.fill(screen.bounds(), 0x654321);
+    p->present(screen, Region{});
+    EXPECT_EQ(shown(p->window(), 0, 0), 0x654321u);
+    EXPECT_EQ(shown(p->window(), 639, 479), 0x654321u);
 }
 
 TEST(SdlPresent, TitleAndIconAndAlarmWithOrWithoutSound) {

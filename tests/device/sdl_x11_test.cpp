@@ -44,7 +44,12 @@ TEST_F(SdlX11Test, OpensAtTheLargestScaleTheDisplayHoldsAndShowsTheScreen) {
     SDL_GetWindowSize(presenter->window(), &w, &h);
     EXPECT_EQ(w, 640 * scale);
     EXPECT_EQ(h, 480 * scale);
-    EXPECT_EQ(SDL_GetWindowFlags(presenter->window()) & SDL_WINDOW_RESIZABLE, 0u);
+    // The window manager may resize and maximise it, but not below the least screen.
+    EXPECT_NE(SDL_GetWindowFlags(presenter->window()) & SDL_WINDOW_RESIZABLE, 0u);
+    SDL_GetWindowMinimumSize(presenter->window(), &w, &h);
+    EXPECT_EQ(w, kSmallestScreen.w * scale);
+    EXPECT_EQ(h, kSmallestScreen.h * scale);
+    SDL_GetWindowSize(presenter->window(), &w, &h);
     EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Vexolan");
 
     RasterSurface screen({640, 480});

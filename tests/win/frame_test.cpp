@@ -135,6 +135,28 @@ TEST_F(FrameTest, MinMaxButtonsWorkWithTheMouse) {
     EXPECT_EQ(rect(frame), (vx::Rect{0, 0, 80, 25}));
 }
 
+// A screen that shrinks under the pointer (the host window made smaller) leaves it on the
+// screen, and a window that holds the capture keeps it.
+TEST_F(FrameTest, PointerAndCaptureComeThroughAShrink) {
+    ASSERT_TRUE(WinSetCapture(HWND_DESKTOP, client));
+    mouse(InputEvent::Type::MouseMove, 79, 24);
+    hd.pump();
+    InputEvent e;
+    e.type = InputEvent::Type::Resize;
+    e.size = {40, 12};
+    hd.input(e);
+    EXPECT_EQ(hd.desktop().mousePosition(), (vx::Point{39, 11}));
+    EXPECT_EQ(WinQueryCapture(HWND_DESKTOP, FALSE), client);
+    WinPostMsg(client, WM_USER, 0, 0);
+    QMSG m{};
+    ASSERT_TRUE(WinPeekMsg(0, &m, client, WM_USER, WM_USER, PM_REMOVE));
+    EXPECT_EQ(m.ptl.x, 39);
+    EXPECT_EQ(m.ptl.y, 0);
+    mouse(InputEvent::Type::MouseMove, 5, 5);
+    ASSERT_TRUE(WinPeekMsg(0, &m, 0, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(m.hwnd, client);
+}
+
 // The quit comes from the client's default handling of WM_CLOSE, not from the frame: a client
 // that keeps WM_CLOSE gets no WM_QUIT.
 TEST_F(FrameTest, CloseReachesTheClientAndPostsQuit) {

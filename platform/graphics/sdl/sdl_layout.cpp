@@ -16,6 +16,11 @@ Size fitScreen(Size screen, Size usable, Size decorations) {
             std::max(1, std::min(screen.h, usable.h - decorations.h))};
 }
 
+Size screenFor(Size window, int scale) {
+    scale = std::max(scale, 1);
+    return {std::max(1, window.w / scale), std::max(1, window.h / scale)};
+}
+
 void SdlLayout::placeIn(Size window) {
     window_ = window;
     Size want = windowSize();

@@ -15,6 +15,10 @@ int chooseScale(Size screen, Size usable, Size decorations = kHostDecorations);
 // `screen` cut down to what fits `usable` with the decorations at scale 1; unchanged if it fits.
 Size fitScreen(Size screen, Size usable, Size decorations = kHostDecorations);
 
+// The screen that a host window of `window` pixels holds whole at `scale`, at least one pixel
+// each way; what is left over stays a margin.
+Size screenFor(Size window, int scale);
+
 class SdlLayout {
 public:
     SdlLayout() = default;

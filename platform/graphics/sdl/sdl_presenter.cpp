@@ -53,6 +53,9 @@ bool SdlPresenter::start(const SdlOptions& options, std::string& error) {
     }
     layout_ = SdlLayout(screen, scale);
     if (!openWindow(driver, said, error)) return false;
+    const Size least{std::min(screen.w, kSmallestScreen.w) * layout_.scale(),
+                     std::min(screen.h, kSmallestScreen.h) * layout_.scale()};
+    SDL_SetWindowMinimumSize(window_.get(), least.w, least.h);
     waylandWatch_ = WaylandConnectionWatch(window_.get());
     updateRects_.reserve(64);
     return true;
@@ -63,7 +66,8 @@ bool SdlPresenter::openWindow(std::string_view driver, std::string said, std::st
     // What the display libraries said while SDL started and say while the window opens is
     // theirs to tell when it opens; when it does not, the one line says why.
     StderrCapture capture;
-    window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h, 0));
+    window_.reset(SDL_CreateWindow("Vexolan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                   SDL_WINDOW_RESIZABLE));
     std::string why;
     if (!window_) {
         why = SDL_GetError();
@@ -116,9 +120,16 @@ void SdlPresenter::repaintAll() {
         needsFullUpload_ = true;
         return;
     }
-    if (layout_.windowSize() != Size{target->w, target->h})
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-    blitter_.copy(*shown_, shown_->bounds(), layout_, *target);
+    // The margin around the screen is black; each pixel of the window is written once.
+    Rect shown = blitter_.copy(*shown_, shown_->bounds(), layout_, *target);
+    if (shown.empty()) shown = {0, 0, 0, 0};
+    const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
+    const SDL_Rect margins[] = {{0, 0, target->w, shown.y0},
+                                {0, shown.y1, target->w, target->h - shown.y1},
+                                {0, shown.y0, shown.x0, shown.height()},
+                                {shown.x1, shown.y0, target->w - shown.x1, shown.height()}};
+    for (const SDL_Rect& m : margins)
+        if (m.w > 0 && m.h > 0) SDL_FillRect(target, &m, black);
     SDL_UpdateWindowSurface(window_.get());
     needsFullUpload_ = false;
 }
@@ -127,9 +138,9 @@ void SdlPresenter::present(const Surface& surface, const Region& damage) {
     if (!window_ || surface.kind() != Surface::Kind::Raster) return;
     const auto& screen = static_cast<const RasterSurface&>(surface);
     if (screen.size() != layout_.screen()) {
+        // Not the screen the window holds: shown at the same scale in the window as the host
+        // left it, centred or cut at the right and bottom. The window stays the host's to size.
         layout_ = SdlLayout(screen.size(), layout_.scale());
-        const Size size = layout_.windowSize();
-        SDL_SetWindowSize(window_.get(), size.w, size.h);
         needsFullUpload_ = true;
     }
     shown_ = &screen;
@@ -142,18 +153,8 @@ void SdlPresenter::present(const Surface& surface, const Region& damage) {
 bool SdlPresenter::windowEvent(const SDL_WindowEvent& e, InputEvent& out) {
     switch (e.event) {
     case SDL_WINDOWEVENT_EXPOSED:
-        // The window surface still holds the picture; the host only needs it again.
-        if (needsFullUpload_)
-            repaintAll();
-        else if (bool resized = false; windowSurface(resized) && resized)
-            repaintAll();
-        else
-            SDL_UpdateWindowSurface(window_.get());
-        return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        // SDL has dropped the window surface; the new one starts blank.
-        repaintAll();
-        return false;
+        return windowChanged(e.event == SDL_WINDOWEVENT_SIZE_CHANGED, out);
     case SDL_WINDOWEVENT_FOCUS_LOST:
         out = {};
         out.type = InputEvent::Type::FocusLost;
@@ -165,6 +166,36 @@ bool SdlPresenter::windowEvent(const SDL_WindowEvent& e, InputEvent& out) {
     default:
         return false;
     }
+}
+
+bool SdlPresenter::windowChanged(bool sized, InputEvent& out) {
+    bool resized = false;
+    SDL_Surface* target = windowSurface(resized);
+    if (!target) {
+        needsFullUpload_ = true;
+        return false;
+    }
+    const Size window{target->w, target->h};
+    if (const Size screen = screenFor(window, layout_.scale()); resized && screen != layout_.screen()) {
+        layout_ = SdlLayout(screen, layout_.scale());
+        layout_.placeIn(window);
+        // The pixels shown last are of the old size, and the program may put its screen
+        // elsewhere as it takes the new one: nothing is read from them again, and its next
+        // present, which follows at once, shows the new screen whole.
+        shown_ = nullptr;
+        needsFullUpload_ = true;
+        out = {};
+        out.type = InputEvent::Type::Resize;
+        out.size = screen;
+        return true;
+    }
+    // A new size leaves SDL's new window surface blank; an exposure of the same size only
+    // needs the picture it holds shown again.
+    if (needsFullUpload_ || resized || sized)
+        repaintAll();
+    else
+        SDL_UpdateWindowSurface(window_.get());
+    return false;
 }
 
 int SdlPresenter::waitEvent(SDL_Event& e, int timeoutMs) {

@@ -1,8 +1,8 @@
 #pragma once
 // The sdl device: the whole screen in one host window, scaled by the largest whole number the
-// host display holds, with the window's keyboard and mouse as InputEvents. The window keeps
-// its size; should the host force another, the screen is centred in it (or cut at the right
-// and bottom) at the same scale.
+// host display holds, with the window's keyboard and mouse as InputEvents. The host may resize
+// or maximise the window: the screen then becomes what the window holds whole at the same
+// scale, told to the window system as a Resize, with what is left over a black margin around it.
 #include <array>
 #include <memory>
 #include <optional>
@@ -24,6 +24,10 @@
 
 namespace vx {
 
+// The least the host can size the screen down to: room for a frame's title bar and menu and for
+// a message box. A screen asked for smaller at start is its own least.
+inline constexpr Size kSmallestScreen{320, 240};
+
 struct SdlOptions {
     Size screen{640, 480};
     int scale = 0;                      // 0: the largest that fits the host display
@@ -39,7 +43,8 @@ public:
     explicit SdlPresenter(Token) {}
 
     // Shows raster surfaces only. The surface last shown must outlive the presenter, which
-    // repaints from it when the host resizes the window.
+    // repaints from it when the host shows the window again, until it reports a Resize: from
+    // then on it reads nothing until the next present.
     void present(const Surface& surface, const Region& damage) override;
     bool nextEvent(InputEvent& event, int timeoutMs) override;
     void setTitle(std::string_view utf8) override;
@@ -65,6 +70,9 @@ private:
     void upload(const RasterSurface& screen, const Region& damage);
     void repaintAll();
     bool windowEvent(const SDL_WindowEvent& e, InputEvent& out);
+    // The host showed the window again or, with `sized`, gave it a size. True with a Resize in
+    // `out` when the window now holds another screen.
+    bool windowChanged(bool sized, InputEvent& out);
     int waitEvent(SDL_Event& e, int timeoutMs);
 
     // Declared first so that it goes last: SDL_Quit after every SDL object is gone.

@@ -1,5 +1,5 @@
-// Replaces the global allocation functions with counting ones; the benchmark reads the count
-// before and after a stretch of work. One thread, so a plain counter does.
+// Replaces the global allocation functions with counting ones; a benchmark or a test reads
+// the count before and after a stretch of work. One thread, so a plain counter does.
 #include "alloc_counter.h"
 
 #include <cstddef>
@@ -21,11 +21,11 @@ void* allocate(std::size_t n, std::size_t alignment) {
 
 }  // namespace
 
-namespace bench {
+namespace vxtest {
 
 unsigned long heapAllocations() { return allocations; }
 
-}  // namespace bench
+}  // namespace vxtest
 
 void* operator new(std::size_t n) { return allocate(n, 0); }
 void* operator new[](std::size_t n) { return allocate(n, 0); }
