@@ -1,7 +1,6 @@
 #pragma once
 // The device's settings from the environment, checked before anything is opened.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +27,10 @@ Size requestedScreenSize(Size fallback);
 // average widths) was 19 pixels wider than the client of a default 640x480 screen; at 12 it
 // fits whole. The look's measures follow it too, so that questions asked before a desktop
 // opens get the answers of the desktop to come.
+// Halves round up, in whole numbers: the program links no libm, whose place in every symbol
+// lookup of the window's libraries would cost its start 137,000 instructions.
 inline int systemFontEmHeight(int screenHeight) {
-    return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
+    return std::max(10, (std::max(screenHeight, 0) + 20) / 40);
 }
 
 }  // namespace vx
