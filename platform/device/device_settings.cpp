@@ -6,7 +6,9 @@ namespace vx {
 
 namespace {
 
-constexpr int kMinScreenW = 160, kMinScreenH = 120, kMaxScreenSide = 8192;
+// Below 320x240 a dialog cannot keep its buttons, its entry field and three rows of each
+// list on the screen.
+constexpr int kMinScreenW = 320, kMinScreenH = 240, kMaxScreenSide = 8192;
 
 // Decimal digits, at most five, so that no number can overflow.
 std::optional<int> parseSide(std::string_view text) {
@@ -45,7 +47,7 @@ std::string deviceSettingsError() {
         return "PM_DISPLAY '" + std::string(display) + "': allowed are sdl, tty, headless and headless-cells";
     if (const char* screen = std::getenv("PM_SCREEN"); screen && *screen && !parseScreenSize(screen))
         return "PM_SCREEN '" + std::string(screen) +
-               "': allowed is WIDTHxHEIGHT, 160 to 8192 wide and 120 to 8192 high, like 800x600";
+               "': allowed is WIDTHxHEIGHT, 320 to 8192 wide and 240 to 8192 high, like 800x600";
     return {};
 }
 

@@ -9,7 +9,7 @@
 
 namespace vx {
 
-// "WxH" in decimal, 160 to 8192 wide and 120 to 8192 high; nothing for any other text.
+// "WxH" in decimal, 320 to 8192 wide and 240 to 8192 high; nothing for any other text.
 std::optional<Size> parseScreenSize(std::string_view text);
 
 // A name openDevice knows; the empty name picks one.

@@ -106,7 +106,7 @@ TEST(LookScale, BarsAndButtonsHoldTheirText) {
     }
 }
 
-// On the smallest screen the settings allow, every measure is one that can be drawn: no
+// On a screen half as small as the settings allow (a headless desktop may have one), every measure is one that can be drawn: no
 // value is below its least, scroll bars still show their arrows, and a message box opens.
 TEST(LookScale, TheSmallestScreenStillDraws) {
     vxtest::HeadlessDesktop hd(Kind::Raster, {160, 120}, true);
