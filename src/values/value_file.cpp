@@ -78,11 +78,16 @@ VOID NoteHostName(PCSZ pszPath, PCSZ pszHost)
 {
     int i;
 
+    if (strlen(pszPath) >= sizeof aNamed[0].szPath)
+        return;
     for (i = 0; i < 2; i++)
         if (aNamed[i].pszHost == NULL || strcmp(aNamed[i].szPath, pszPath) == 0)
             break;
-    if (i == 2 || strlen(pszPath) >= sizeof aNamed[i].szPath)
-        return;
+    if (i == 2) {
+        /* A third name: the newest two are the ones to tell. */
+        aNamed[0] = aNamed[1];
+        i = 1;
+    }
     strcpy(aNamed[i].szPath, pszPath);
     aNamed[i].pszHost = pszHost;
 }
