@@ -16,13 +16,6 @@ namespace vx {
 
 namespace {
 
-// 12 pixels of em on a 480-line screen, growing with the screen so text keeps its share of it.
-// At 13 the value table (28 em and 38 average widths) was 19 pixels wider than the client of a
-// default 640x480 screen; at 12 it fits whole.
-int systemFontPixelSize(int screenHeight) {
-    return std::max(10, int(std::lround(screenHeight * 12.0 / 480.0)));
-}
-
 // Where a font's face comes from, and where its glyphs are kept between sessions.
 struct FaceSource {
     FaceFile file;
