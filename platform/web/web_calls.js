@@ -16,6 +16,26 @@ mergeInto(LibraryManager.library, {
       Module.vxPage.wait(timeoutMs, wakeUp);
     });
   },
+  // fsync: a file of C: is written to IndexedDB before it returns, and a write the browser
+  // refuses (its storage full, or none given) fails it with EIO. The toolchain's own version
+  // hands the error back in a form that reads as success.
+  fd_sync__deps: ['$Asyncify', '$SYSCALLS', '$FS'],
+  fd_sync: function (fd) {
+    var stream;
+    try {
+      stream = SYSCALLS.getStreamFromFD(fd);
+    } catch (e) {
+      if (!(e instanceof FS.ErrnoError)) throw e;
+      return e.errno;
+    }
+    return Asyncify.handleSleep(function (wakeUp) {
+      var mount = stream.node.mount;
+      if (!mount.type.syncfs) return wakeUp(0);
+      mount.type.syncfs(mount, false, function (err) {
+        wakeUp(err ? {{{ cDefine('EIO') }}} : 0);
+      });
+    });
+  },
   vx_page_set_title: function (utf8, length) {
     document.title = UTF8ToString(utf8, length);
   },

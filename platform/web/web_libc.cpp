@@ -1,4 +1,5 @@
 // What the C library of this WebAssembly toolchain declares but leaves out.
+#include <sys/stat.h>
 #include <unistd.h>
 // Needs size_t first: the toolchain's own header leaves it to the includer.
 #include <sys/random.h>
@@ -17,3 +18,7 @@ extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned) {
     }
     return ssize_t(done);
 }
+
+// A process starts with a umask of 0777 here, where a Linux login gives 022: every file made
+// with the usual 0666 would be made with no permissions at all, and could not be read again.
+__attribute__((constructor)) static void usualUmask() { ::umask(022); }
