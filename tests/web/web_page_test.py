@@ -184,7 +184,7 @@ def main():
         print(__doc__)
         return 2
     folder, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    chromium = sys.argv[3] if len(sys.argv) > 3 else shutil.which("chromium")
+    chromium = sys.argv[3] if len(sys.argv) > 3 and os.path.exists(sys.argv[3]) else shutil.which("chromium")
     if not chromium:
         skip("no chromium")
     work = tempfile.mkdtemp(prefix="vx-web-test-")
