@@ -141,7 +141,7 @@ def scrolled_by(before, after, top, bottom, left=8, right=600):
         return rows[y][left:right]
     if band(after, top) == band(before, top):
         return 0
-    for h in range(8, 40):
+    for h in range(8, 200):
         if all(band(after, y) == band(before, y + h) for y in range(top, bottom - h)):
             return h
     return 0
@@ -296,6 +296,42 @@ def main():
         check(differing(page.pixels(), opened) > 0, "the program still runs: Down scrolls")
         check(not browser.evaluate("document.getElementById('status').textContent.includes('ended')"),
               "the program has not ended")
+
+        # The wheel over the table scrolls it as the keys do; a click on the canvas goes to the
+        # window under it (the menu bar's File).
+        canvas = browser.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+                                  " return [r.left, r.top]; })()")
+        before = page.pixels()
+        browser.wheel(canvas[0] + 320, canvas[1] + 240, 100)
+        page.settle()
+        wheeled = page.pixels()
+        rows = changed_rows(before, wheeled)
+        check(rows and scrolled_by(before, wheeled, rows[0], rows[-1] + 1) > 0,
+              "the wheel scrolled the table (rows %s)" % (rows[:1] + rows[-1:]))
+        browser.mouse("mousePressed", canvas[0] + 22, canvas[1] + 35)
+        browser.mouse("mouseReleased", canvas[0] + 22, canvas[1] + 35)
+        page.settle()
+        check(differing(page.pixels(), wheeled) > 2000, "a click on File opened its menu")
+        page.key("Escape")
+        page.key("Escape")
+
+        # Without a screen asked for, the page's room is the screen, in whole device pixels per
+        # screen pixel: at a device pixel ratio of 2, a screen pixel is 2 by 2 of them.
+        browser.send("Emulation.setDeviceMetricsOverride", width=800, height=600, deviceScaleFactor=2, mobile=False)
+        page.url = origin + "/index.html"
+        page.load()
+        size = browser.evaluate("(() => { const c = document.getElementById('screen'), a = c.parentElement,"
+                                " r = c.getBoundingClientRect();"
+                                " return [c.width, c.height, a.clientWidth, a.clientHeight, r.width, r.height]; })()")
+        check(size[0] == size[2] and size[1] == size[3] and size[4] == size[0] and size[5] == size[1],
+              "at a ratio of 2 the screen is the page's room in CSS pixels, each 2 by 2 device pixels (%s)" % size)
+        browser.send("Emulation.setDeviceMetricsOverride", width=700, height=500, deviceScaleFactor=2, mobile=False)
+        resized = browser.wait_for("(() => { const c = document.getElementById('screen');"
+                                   " return c.width === c.parentElement.clientWidth &&"
+                                   " c.height === c.parentElement.clientHeight && [c.width, c.height]; })()",
+                                   what="the screen to follow the page")
+        check(resized[0] < size[0] and resized[1] < size[1], "the screen follows the page's size (%s)" % resized)
+        browser.send("Emulation.clearDeviceMetricsOverride")
 
         urls = [e["params"]["request"]["url"] for e in browser.events
                 if e.get("method") == "Network.requestWillBeSent"]
