@@ -286,14 +286,28 @@ def main():
         page.key("F3", browser.MODIFIERS["Shift"])
         check(differing(page.pixels(), opened) == 0, "a save the storage takes shows nothing")
 
+        # Characters beyond ASCII reach the program in code page 850: é as a key gives it after
+        # a dead key, ü as an input method commits it; the name is kept on C: in Unicode.
+        page.key("f", browser.MODIFIERS["Alt"])
+        page.key("a")
+        page.key("Tab")
+        page.key("Tab")
+        browser.key("é")
+        browser.send("Input.insertText", text="ü")
+        browser.type_text(".VXN")
+        page.key("Enter")
+        names = browser.wait_for("(() => { const n = FS.readdir('/c').filter(n => n.toUpperCase() === 'ÉÜ.VXN');"
+                                 " return n.length && n; })()", what="the file ÉÜ.VXN on C:")
+        check(names, "a name typed with a dead key and an input method is saved as %s" % names[0])
+
         # F3 asks before the program ends; Cancel keeps it running.
+        calm = page.pixels()
         page.key("F3")
-        asking = page.pixels()
-        check(differing(asking, opened) > 2000, "F3 shows the quit confirmation")
+        check(differing(page.pixels(), calm) > 2000, "F3 shows the quit confirmation")
         page.key("Escape")
-        check(differing(page.pixels(), opened) == 0, "Cancel closes it")
+        check(differing(page.pixels(), calm) == 0, "Cancel closes it")
         page.key("Down")
-        check(differing(page.pixels(), opened) > 0, "the program still runs: Down scrolls")
+        check(differing(page.pixels(), calm) > 0, "the program still runs: Down scrolls")
         check(not browser.evaluate("document.getElementById('status').textContent.includes('ended')"),
               "the program has not ended")
 
