@@ -27,6 +27,8 @@ Module.vxPage = (function () {
   let waitTimer = 0;
   let shown = { w: 0, h: 0, scale: 1 };
   let audio = null;
+  let frame = null;
+  let frameWords = null;
   let lastMove = null;
   let wheelRest = 0;
   const stats = { frames: 0, firstFrame: 0, rects: 0, lastSync: '' };
@@ -297,11 +299,15 @@ Module.vxPage = (function () {
       shown = pageScreen();
       return shown;
     },
+    // The screen's pixels are kept in one image of its size; each damaged rectangle is
+    // converted into it and put on the canvas alone.
     present(pixels, width, height, rects, count) {
-      if (canvas.width !== width || canvas.height !== height) {
+      if (canvas.width !== width || canvas.height !== height || !frame) {
         canvas.width = width;
         canvas.height = height;
         layOut();
+        frame = context.createImageData(width, height);
+        frameWords = new Uint32Array(frame.data.buffer);
       }
       const base = pixels >> 2;
       for (let i = 0; i < count; i++) {
@@ -309,17 +315,14 @@ Module.vxPage = (function () {
         const x0 = Math.max(0, HEAP32[r]), y0 = Math.max(0, HEAP32[r + 1]);
         const x1 = Math.min(width, HEAP32[r + 2]), y1 = Math.min(height, HEAP32[r + 3]);
         if (x1 <= x0 || y1 <= y0) continue;
-        const image = context.createImageData(x1 - x0, y1 - y0);
-        const out = new Uint32Array(image.data.buffer);
-        let o = 0;
         for (let y = y0; y < y1; y++) {
-          const row = base + y * width;
+          const row = y * width;
           for (let x = x0; x < x1; x++) {
-            const p = HEAPU32[row + x];
-            out[o++] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff);
+            const p = HEAPU32[base + row + x];
+            frameWords[row + x] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >> 16) & 0xff);
           }
         }
-        context.putImageData(image, x0, y0);
+        context.putImageData(frame, 0, 0, x0, y0, x1 - x0, y1 - y0);
         stats.rects++;
       }
       if (stats.frames++ === 0) stats.firstFrame = performance.now();
