@@ -106,10 +106,10 @@ Module.vxPage = (function () {
   }
 
   // Keys the browser keeps for itself whatever the page does are never seen here; F5 and F12
-  // (reload, developer tools) are left to it, as the program has no use for them.
+  // (reload, developer tools) are left to it unless Alt is held, as the program uses neither.
   function keyDown(e) {
     if (e.isComposing || e.key === 'Process' || e.key === 'Dead' || e.key === 'Unidentified') return;
-    if (e.key === 'F5' || e.key === 'F12') return;
+    if ((e.key === 'F5' || e.key === 'F12') && !e.altKey) return;
     const fields = key(e, true);
     if (!fields) return;
     e.preventDefault();
