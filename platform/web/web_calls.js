@@ -10,10 +10,16 @@ mergeInto(LibraryManager.library, {
   vx_page_take_event: function (fields) {
     return Module.vxPage.takeEvent(fields);
   },
-  vx_page_wait__deps: ['$Asyncify'],
+  // Woken as any callback of the runtime is, so that once main has returned the program
+  // ends as one that exits does (Module.onExit).
+  vx_page_wait__deps: ['$Asyncify', '$callUserCallback'],
   vx_page_wait: function (timeoutMs) {
     return Asyncify.handleSleep(function (wakeUp) {
-      Module.vxPage.wait(timeoutMs, wakeUp);
+      Module.vxPage.wait(timeoutMs, function (woken) {
+        callUserCallback(function () {
+          wakeUp(woken);
+        });
+      });
     });
   },
   // fsync: a file of C: is written to IndexedDB before it returns, and a write the browser

@@ -333,8 +333,12 @@ Module.vxPage = (function () {
       for (let i = 0; i < f.length; i++) HEAP32[(fields >> 2) + i] = f[i];
       return 1;
     },
+    // Wakes the program later, never within this call: it is waiting only once this returns.
     wait(timeoutMs, wakeUp) {
-      if (queue.length) return wakeUp(1);
+      if (queue.length) {
+        setTimeout(() => wakeUp(1), 0);
+        return;
+      }
       waiter = wakeUp;
       if (timeoutMs >= 0)
         waitTimer = setTimeout(() => {

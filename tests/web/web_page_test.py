@@ -347,6 +347,13 @@ def main():
         check(resized[0] < size[0] and resized[1] < size[1], "the screen follows the page's size (%s)" % resized)
         browser.send("Emulation.clearDeviceMetricsOverride")
 
+        # F3 and OK end the program; the page says so.
+        page.key("F3")
+        browser.key("Enter")
+        browser.wait_for("document.getElementById('status').textContent.includes('ended')",
+                         what="the page to tell that the program ended")
+        print("ok: F3 and OK end the program, and the page tells it")
+
         urls = [e["params"]["request"]["url"] for e in browser.events
                 if e.get("method") == "Network.requestWillBeSent"]
         foreign = [u for u in urls if not u.startswith(origin + "/") and not u.startswith(("blob:", "data:"))]
