@@ -3,8 +3,10 @@
 pixel for pixel the window device's first frame; Down scrolls it; File, Save As a new name;
 the file downloaded, a value changed in it and imported again; the page reloaded; File, Open
 that name shows the changed value; a save the browser's storage refuses is told as not saved;
-F3 asks before the program ends and Cancel keeps it running. No request leaves the page's own
-server.
+a name typed with a dead key and an input method; F3 asks before the program ends, a click
+behind the question sounds the alarm, and Cancel keeps the program running; the wheel and a
+click; the screen at a device pixel ratio of 2 and as the page is resized; F3 and OK end the
+program. No request leaves the page's own server.
 
     web_page_test.py PAGE_DIR PROGRAM [CHROMIUM]
 
@@ -304,6 +306,18 @@ def main():
         calm = page.pixels()
         page.key("F3")
         check(differing(page.pixels(), calm) > 2000, "F3 shows the quit confirmation")
+        # A click on the window the message box holds off sounds the warning alarm, a tone of
+        # its frequency and length through the browser's audio.
+        browser.evaluate("window.vxTones = []; const stop = OscillatorNode.prototype.stop;"
+                         " OscillatorNode.prototype.stop = function (t) { window.vxTones.push("
+                         "[this.frequency.value, Math.round((t - this.context.currentTime) * 1000)]);"
+                         " return stop.call(this, t); }")
+        table = browser.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+                                 " return [r.left + 60, r.top + 100]; })()")
+        browser.mouse("mousePressed", table[0], table[1])
+        browser.mouse("mouseReleased", table[0], table[1])
+        tones = browser.wait_for("window.vxTones.length && window.vxTones", what="the alarm")
+        check(tones == [[1000, 50]], "the warning alarm sounds at 1000 Hz for 50 ms (%s)" % tones)
         page.key("Escape")
         check(differing(page.pixels(), calm) == 0, "Cancel closes it")
         page.key("Down")
