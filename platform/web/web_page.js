@@ -170,12 +170,11 @@ Module.vxPage = (function () {
     push([T.Wheel, 0, modsOf(e), 0, 0, 0, p[0], p[1], -steps, 0, 0]);
   }
 
+  // A new size, or a new device pixel ratio (a zoom, another monitor).
   function resized() {
     const s = pageScreen();
-    if (s.scale !== shown.scale) {
-      shown.scale = s.scale;
-      layOut();
-    }
+    shown.scale = s.scale;
+    layOut();
     if (s.w !== shown.w || s.h !== shown.h) {
       shown.w = s.w;
       shown.h = s.h;

@@ -163,7 +163,8 @@ def serve(folder):
 
 
 def reference_frame(program, work):
-    """The window device's first frame at 640x480, drawn by the native program headless."""
+    """The window device's first frame at 640x480, drawn by the native program on its headless
+    raster device: the window's own surface, look and font module, without the window."""
     shot = os.path.join(work, "reference.png")
     env = dict(os.environ, PM_DISPLAY="headless", PM_SCREEN="640x480", PM_SCREENSHOT=shot,
                PM_BENCH_FIRST_FRAME="1", XDG_CACHE_HOME=os.path.join(work, "cache"),
