@@ -294,6 +294,10 @@ Module.vxPage = (function () {
 
   return {
     stats: stats,
+    // The program has taken every event and waits for the next: what it shows is up to date.
+    idle() {
+      return waiter !== null && queue.length === 0;
+    },
     screenSize() {
       shown = pageScreen();
       return shown;

@@ -6,6 +6,16 @@
 namespace vx {
 
 static_assert(sizeof(Rect) == 4 * sizeof(std::int32_t), "a Rect goes to the page as four numbers");
+// web_page.js sends events by these numbers.
+static_assert(int(InputEvent::Type::KeyDown) == 1 && int(InputEvent::Type::Resize) == 7 &&
+                  int(InputEvent::Type::FocusLost) == 11,
+              "the page's event types");
+static_assert(int(Key::Character) == 1 && int(Key::Enter) == 2 && int(Key::Delete) == 16 && int(Key::F1) == 17 &&
+                  int(Key::Shift) == 29 && int(Key::Alt) == 31,
+              "the page's keys");
+static_assert(ModShift == 1 && ModControl == 2 && ModAlt == 4 && int(MouseButton::Left) == 1 &&
+                  int(MouseButton::Right) == 2 && int(MouseButton::Middle) == 3,
+              "the page's modifiers and buttons");
 
 void WebPresenter::present(const Surface& surface, const Region& damage) {
     const auto& raster = static_cast<const RasterSurface&>(surface);

@@ -100,16 +100,16 @@ class Page:
     def frames(self):
         return self.b.evaluate("Module.vxPage.stats.frames")
 
-    def settle(self, quiet=0.3, most=2.0):
-        """Waits until no frame has come for `quiet` seconds, or `most` seconds when frames
-        keep coming (a blinking cursor)."""
-        last, since = self.frames(), time.monotonic()
-        give_up = since + most
-        while time.monotonic() - since < quiet and time.monotonic() < give_up:
+    def settle(self):
+        """Waits until the program has taken every event and waits for the next, twice in a
+        row, so that a wake that was already due has had its turn."""
+        calm = 0
+        deadline = time.monotonic() + 30
+        while calm < 2:
+            calm = calm + 1 if self.b.evaluate("Module.vxPage.idle()") else 0
+            if time.monotonic() > deadline:
+                raise cdp.CdpError("the program did not come to wait for input")
             time.sleep(0.05)
-            now = self.frames()
-            if now != last:
-                last, since = now, time.monotonic()
 
     def key(self, name, modifiers=0):
         self.b.key(name, modifiers)
@@ -303,16 +303,27 @@ def main():
                                  " return n.length && n; })()", what="the file ÉÜ.VXN on C:")
         check(names, "a name typed with a dead key and an input method is saved as %s" % names[0])
 
+        # Ctrl with a letter is the program's accelerator: Ctrl+B a black background, Ctrl+D
+        # the dark gray it had.
+        before = page.pixels()
+        page.key("b", browser.MODIFIERS["Control"])
+        black = page.pixels()
+        check(sum(row.count((0, 0, 0)) for row in black) > sum(row.count((0, 0, 0)) for row in before) + 50000,
+              "Ctrl+B makes the background black")
+        page.key("d", browser.MODIFIERS["Control"])
+        check(differing(page.pixels(), before) == 0, "Ctrl+D makes it dark gray again")
+
         # F3 asks before the program ends; Cancel keeps it running.
         calm = page.pixels()
         page.key("F3")
         check(differing(page.pixels(), calm) > 2000, "F3 shows the quit confirmation")
         # A click on the window the message box holds off sounds the warning alarm, a tone of
         # its frequency and length through the browser's audio.
-        browser.evaluate("window.vxTones = []; const stop = OscillatorNode.prototype.stop;"
+        browser.evaluate("window.vxTones = []; const start = OscillatorNode.prototype.start,"
+                         " stop = OscillatorNode.prototype.stop;"
+                         " OscillatorNode.prototype.start = function (t) { this.vxStart = t; return start.call(this, t); };"
                          " OscillatorNode.prototype.stop = function (t) { window.vxTones.push("
-                         "[this.frequency.value, Math.round((t - this.context.currentTime) * 1000)]);"
-                         " return stop.call(this, t); }")
+                         "[this.frequency.value, Math.round((t - this.vxStart) * 1000)]); return stop.call(this, t); }")
         table = browser.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect();"
                                  " return [r.left + 60, r.top + 100]; })()")
         browser.mouse("mousePressed", table[0], table[1])
