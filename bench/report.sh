@@ -32,6 +32,12 @@ for bench in scroll_bench controls_bench file_dialog_bench; do
         2>/dev/null | sed "s/$ESC\[[0-9;]*m//g" | sed '/^$/N;/^\n$/D' >"$WORK/$bench"
 done
 
+# The web page, where the build made it (emscripten) and Chromium is there to run it.
+if [ -f "$BUILD/web-build/web/index.html" ] && command -v chromium >/dev/null; then
+    echo "web page" >&2
+    /usr/bin/python3 "$SOURCE/bench/web_figures.py" "$BUILD/web-build/web" >"$WORK/web"
+fi
+
 # field FILE PATTERN N: the Nth blank-separated word of the first line matching PATTERN.
 field() { grep -m 1 -- "$2" "$1" | awk -v n="$3" '{print $n}'; }
 # after FILE PATTERN: the last word of the first line matching PATTERN.
@@ -128,6 +134,21 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo '```'
     cat "$WORK/controls_bench"
     echo '```'
+    if [ -s "$WORK/web" ]; then
+        echo
+        echo "## The web page"
+        echo
+        echo "\`bench/web_figures.py build/web-build/web\`: the page's files; in headless Chromium on a local"
+        echo "server, the time from navigation to the first frame of a 640x480 screen (the browser's cache"
+        echo "off), the browser's task time for each key of 40 line steps and of 40 full repaints (the"
+        echo "background changed), and its task time while the page is left alone for 10 s. The raster"
+        echo "screen records no moves, so a line step puts the table's whole client on the canvas, as a"
+        echo "repaint does: the two cost about the same there."
+        echo
+        echo '```'
+        cat "$WORK/web"
+        echo '```'
+    fi
 } >"$OUTPUT.part"
 mv "$OUTPUT.part" "$OUTPUT"
 echo "wrote $OUTPUT" >&2

@@ -7,7 +7,7 @@ RUN_PKGS="cmake g++ make pkg-config libsdl2-dev libfreetype-dev libfontconfig-de
 libncurses-dev libpng-dev"
 TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev xvfb xauth xdotool x11-utils
 tmux less valgrind bc time python3 python3-xlib x11-xkb-utils desktop-file-utils file appstream xdg-utils
-libfile-mimeinfo-perl shared-mime-info weston"
+libfile-mimeinfo-perl shared-mime-info weston emscripten chromium python3-websocket"
 
 case "${1:-}" in
   "") PKGS=$RUN_PKGS ;;

@@ -1,7 +1,11 @@
 #include "open_beneath.h"
 
 #include <fcntl.h>
+// Linux's one-step resolution beneath a folder; without it (another kernel, WebAssembly) the
+// walk below does the same.
+#if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
+#endif
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -125,7 +129,7 @@ UniqueFd walkBeneath(int rootFd, const std::string& root, std::string_view rel, 
 }
 
 UniqueFd openBeneath(int rootFd, const std::string& root, std::string_view rel, int flags, mode_t mode) {
-#ifdef SYS_openat2
+#if defined(SYS_openat2) && defined(RESOLVE_BENEATH)
     open_how how{};
     how.flags = std::uint64_t(flags | O_CLOEXEC);
     how.mode = (flags & O_CREAT) ? mode : 0;

@@ -168,10 +168,12 @@ bool TextWriter::close() {
     if (temp_.empty()) return !failed_;
     const int folder = folder_.get();
     if (!failed_ && ::renameat(folder, temp_.c_str(), folder, target_.c_str()) != 0) failed_ = true;
+    // The rename is kept only once the folder is synced; a folder we could only search
+    // cannot be synced (EBADF, EINVAL, EACCES), but a sync that fails to write is a failed save.
     if (failed_)
         ::unlinkat(folder, temp_.c_str(), 0);
-    else
-        ::fsync(folder);  // fails harmlessly on a folder we could only search
+    else if (::fsync(folder) != 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT))
+        failed_ = true;
     temp_.clear();
     return !failed_;
 }
