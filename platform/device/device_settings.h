@@ -26,7 +26,8 @@ Size requestedScreenSize(Size fallback);
 // growing with the screen so text keeps its share of it. At 13 the value table (28 em and 38
 // average widths) was 19 pixels wider than the client of a default 640x480 screen; at 12 it
 // fits whole. The look's measures follow it too, so that questions asked before a desktop
-// opens get the answers of the desktop to come.
+// opens get the answers of the desktop to come. Fonts made ahead of time (the web page's) are
+// made for these sizes.
 // Halves round up, in whole numbers: the program links no libm, whose place in every symbol
 // lookup of the window's libraries would cost its start 137,000 instructions.
 inline int systemFontEmHeight(int screenHeight) {

@@ -84,15 +84,6 @@ inline FontInfo boundedFontInfo(FontInfo info) {
     return info;
 }
 
-// The system font's em in pixels for a raster screen of `screenHeight`: 12 on a 480-line
-// screen, growing with the screen so text keeps its share of it. At 13 the value table (28 em
-// and 38 average widths) was 19 pixels wider than the client of a default 640x480 screen; at
-// 12 it fits whole. Fonts made ahead of time (the web page's) are made for these sizes.
-inline int systemFontPixelSize(int screenHeight) {
-    const int pixels = (screenHeight * 12 + 240) / 480;
-    return std::max(10, pixels);
-}
-
 class Font {
 public:
     virtual ~Font() = default;

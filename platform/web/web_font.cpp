@@ -1,12 +1,13 @@
 #include "web_font.h"
 
 #include "atlas_font.h"
+#include "device_settings.h"
 #include "web_glyphs.h"
 
 namespace vx {
 
 std::unique_ptr<Font> openWebSystemFont(int screenHeight, std::string& error) {
-    const int pixels = systemFontPixelSize(screenHeight);
+    const int pixels = systemFontEmHeight(screenHeight);
     for (int i = 0; i < kWebFontSizeCount; ++i) {
         const WebFontSize& made = kWebFontSizes[i];
         if (made.pixels != pixels) continue;

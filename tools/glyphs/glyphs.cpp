@@ -11,6 +11,7 @@
 #include <string>
 
 #include "atlas_font.h"
+#include "device_settings.h"
 #include "system_font.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool writeSize(std::ostream& out, int pixels, std::ostringstream& entries) {
         std::fprintf(stderr, "vxglyphs: %s\n", error.empty() ? "the system font has no atlas" : error.c_str());
         return false;
     }
-    if (vx::systemFontPixelSize(pixels * 40) != pixels) {
+    if (vx::systemFontEmHeight(pixels * 40) != pixels) {
         std::fprintf(stderr, "vxglyphs: no screen height gives an em of %d pixels\n", pixels);
         return false;
     }
