@@ -15,6 +15,8 @@ Module.vxPage = (function () {
   const SHIFT = 1, CONTROL = 2, ALT = 4;
   // The tallest screen whose system font the page carries (vxglyphs' largest em).
   const MOST_HEIGHT = @VX_WEB_MOST_HEIGHT@;
+  // The least screen PM_SCREEN allows: a page with less room shows it whole and scrolls.
+  const LEAST = { w: 320, h: 240 };
   const DRIVE = '/c';
 
   const canvas = document.getElementById('screen');
@@ -38,7 +40,7 @@ Module.vxPage = (function () {
     const m = /^(\d{3,4})x(\d{3,4})$/.exec(text || '');
     if (!m) return null;
     const w = +m[1], h = +m[2];
-    return w >= 160 && h >= 120 && h <= MOST_HEIGHT ? { w: w, h: h } : null;
+    return w >= LEAST.w && h >= LEAST.h && h <= MOST_HEIGHT ? { w: w, h: h } : null;
   }
 
   // The screen the page has room for: whole device pixels per screen pixel, at least as many
@@ -47,11 +49,12 @@ Module.vxPage = (function () {
     const ratio = window.devicePixelRatio || 1;
     let scale = Math.max(1, Math.floor(ratio));
     if (fixed) return { w: fixed.w, h: fixed.h, scale: scale };
-    const width = Math.floor(area.clientWidth * ratio), height = Math.floor(area.clientHeight * ratio);
+    // The room with any scroll bars counted in: they show only while the room is too small.
+    const width = Math.floor(area.offsetWidth * ratio), height = Math.floor(area.offsetHeight * ratio);
     while (height / scale > MOST_HEIGHT) scale++;
     return {
-      w: Math.max(160, Math.min(8192, Math.floor(width / scale))),
-      h: Math.max(120, Math.min(MOST_HEIGHT, Math.floor(height / scale))),
+      w: Math.max(LEAST.w, Math.min(8192, Math.floor(width / scale))),
+      h: Math.max(LEAST.h, Math.min(MOST_HEIGHT, Math.floor(height / scale))),
       scale: scale,
     };
   }
@@ -60,6 +63,9 @@ Module.vxPage = (function () {
     const ratio = window.devicePixelRatio || 1;
     canvas.style.width = (canvas.width * shown.scale) / ratio + 'px';
     canvas.style.height = (canvas.height * shown.scale) / ratio + 'px';
+    const room = area.getBoundingClientRect();
+    const over = parseFloat(canvas.style.width) > room.width || parseFloat(canvas.style.height) > room.height;
+    area.style.overflow = over ? 'auto' : 'hidden';
   }
 
   function push(fields) {

@@ -371,6 +371,13 @@ def main():
                                    " c.height === c.parentElement.clientHeight && [c.width, c.height]; })()",
                                    what="the screen to follow the page")
         check(resized[0] < size[0] and resized[1] < size[1], "the screen follows the page's size (%s)" % resized)
+        # A page with less room than the least screen keeps that screen and scrolls to it.
+        browser.send("Emulation.setDeviceMetricsOverride", width=300, height=200, deviceScaleFactor=1, mobile=False)
+        least = browser.wait_for("(() => { const c = document.getElementById('screen');"
+                                 " return c.width === 320 && c.height === 240 &&"
+                                 " getComputedStyle(c.parentElement).overflow === 'auto' && [c.width, c.height]; })()",
+                                 what="the least screen on a small page")
+        check(least == [320, 240], "a page smaller than 320x240 keeps a 320x240 screen and scrolls (%s)" % least)
         browser.send("Emulation.clearDeviceMetricsOverride")
 
         # F3 and OK end the program; the page says so.
