@@ -87,6 +87,9 @@ public:
             screen_->drawInto(nullptr, 0, {});
             lending_ = false;
         }
+        // A screen of its own is copied to the window at each present, where the moves it made
+        // may be cheaper to repeat than the pixels they moved are to copy again.
+        screen_->recordMoves(!lending_);
     }
 
 private:

@@ -25,7 +25,7 @@ void RasterSurface::resize(Size size) {
     } else {
         useOwnBlock();
     }
-    damage_.clear();
+    clearDamage();
     damage(bounds());
 }
 
@@ -140,7 +140,19 @@ void RasterSurface::move(const Rect& src, int dx, int dy) {
         for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
     else
         for (int y = s.y0; y < s.y1; ++y) copyRow(y);
-    damage(s.translated(dx, dy));
+    const Rect dest = s.translated(dx, dy);
+    if (!recordsMoves_) {
+        damage(dest);
+        return;
+    }
+    // What was drawn inside the source moves with it; what it covers is the move's now.
+    carried_ = drawn_;
+    carried_.intersect(s);
+    carried_.translate(dx, dy);
+    drawn_.subtract(dest);
+    drawn_.add(carried_);
+    damage_.add(dest);
+    recordMove(s, dx, dy);
 }
 
 void RasterSurface::setPixel(int x, int y, Rgb c) {

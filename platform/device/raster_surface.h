@@ -46,7 +46,13 @@ public:
     // Copies what it shows into a block of its own and draws there from now on: before the
     // pixels it draws into go. Nothing changes when they are its own already.
     void keepPixels();
-    bool drawsIntoOwnPixels() const { return pixels_ == own_.get(); }
+    // Records the moves made since the last present, for a presenter that shows the screen
+    // scaled and moves what it shows more cheaply than it scales it again.
+    void recordMoves(bool on) {
+        recordsMoves_ = on;
+        clearDamage();
+        damage(bounds());
+    }
 
 private:
     struct FreeRelease {
@@ -63,6 +69,7 @@ private:
     int borrowedPitch_ = 0;
     Size borrowedRoom_;
     const std::uint32_t* lent_ = nullptr;
+    Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 
 }  // namespace vx

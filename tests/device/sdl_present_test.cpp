@@ -329,6 +329,35 @@ TEST(SdlPresent, TheProgramsScreenFollowsThePixelsTheModuleLends) {
     device.reset();
 }
 
+// Scaled, the screen keeps its own pixels; the moves it made are made again in the window and only
+// what was drawn after them is scaled into it, to the same picture as scaling all of it.
+TEST(SdlPresent, ScaledTheMovesAreMadeInTheWindowAndOnlyWhatWasDrawnIsCopied) {
+    auto p = openDummy(2, {64, 48});
+    ASSERT_TRUE(p);
+    RasterSurface screen({64, 48});
+    screen.recordMoves(true);
+    for (int y = 0; y < 48; ++y) screen.fill({0, y, 64, y + 1}, Rgb(0x010203 * y + 0x100000));
+    p->present(screen, screen.damaged());
+    screen.clearDamage();
+    const std::uint64_t copiedBefore = p->uploads().copied;
+
+    screen.move({4, 4, 40, 40}, 0, -1);
+    screen.fill({4, 39, 40, 40}, 0xFFFFFF);
+    screen.move({0, 0, 64, 48}, 3, 2);  // a second move carries the row drawn before it
+    screen.fill({0, 0, 3, 48}, 0x0000FF);
+    p->present(screen, screen.damaged());
+    screen.clearDamage();
+    EXPECT_EQ(p->uploads().copied - copiedBefore, (36u + 3u * 48u) * 4u);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x)
+            ASSERT_EQ(shown(p->window(), x, y), screen.pixel(x / 2, y / 2)) << x << "," << y;
+
+    // Drawn without a move: copied as before.
+    screen.fill({0, 0, 2, 2}, 0x00FF00);
+    p->present(screen, screen.damaged());
+    EXPECT_EQ(shown(p->window(), 3, 3), 0x00FF00u);
+}
+
 TEST(SdlPresent, TitleAndIconAndAlarmWithOrWithoutSound) {
     auto p = openDummy(1);
     ASSERT_TRUE(p);

@@ -105,12 +105,26 @@ void SdlPresenter::upload(const RasterSurface& screen, const Region& damage) {
         return;
     }
     updateRects_.clear();
-    for (const Rect& r : damage.rects()) {
-        Rect w = blitter_.copy(screen, r, layout_, *target);
-        if (w.empty()) continue;
-        tally_.copy(std::uint64_t(w.width()) * w.height());
-        updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+    // Scaled, a scroll is cheaper moved in the window than scaled into it again, where the
+    // window holds what the screen held at the last present, all of it.
+    const bool whole = &damage == &screen.damaged();
+    const bool moved = whole && mirrored_ && !screen.moves().empty() && layout_.holdsScreen();
+    if (moved) {
+        for (const SurfaceMove& m : screen.moves()) blitter_.move(m, layout_, *target);
+        for (const Rect& r : screen.drawnAfterMoves().rects())
+            if (Rect w = blitter_.copy(screen, r, layout_, *target); !w.empty())
+                tally_.copy(std::uint64_t(w.width()) * w.height());
+        for (const Rect& r : damage.rects())
+            if (Rect w = layout_.toWindow(r); !w.empty()) updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+    } else {
+        for (const Rect& r : damage.rects()) {
+            Rect w = blitter_.copy(screen, r, layout_, *target);
+            if (w.empty()) continue;
+            tally_.copy(std::uint64_t(w.width()) * w.height());
+            updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+        }
     }
+    mirrored_ = whole;
     showRects();
 }
 
@@ -157,6 +171,7 @@ void SdlPresenter::repaintAll() {
     SDL_UpdateWindowSurface(window_.get());
     tally_.update(std::uint64_t(target->w) * target->h);
     needsFullUpload_ = false;
+    mirrored_ = true;
 }
 
 void SdlPresenter::present(const Surface& surface, const Region& damage) {

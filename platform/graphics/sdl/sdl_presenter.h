@@ -100,6 +100,8 @@ private:
     // surface, which only windowSurface asks for, and a Resize then tells the program.
     const void* lent_ = nullptr;
     UploadTally tally_;
+    // The window surface holds what the screen held at the last present, all of it.
+    bool mirrored_ = false;
     std::vector<SDL_Rect> updateRects_;
     std::string title_;
     // SDL takes the clipboard's text with its terminator.
