@@ -70,7 +70,7 @@ public:
     }
     void restore() override {
         // The window goes with its pixels; the program may still draw after the session ended.
-        if (screen_) screen_->keepPixels();
+        if (screen_) screen_->ownPixels();
         ops_->restore(presenter_);
     }
 

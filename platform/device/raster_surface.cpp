@@ -18,10 +18,9 @@ void RasterSurface::resize(Size size) {
     if (borrowed_ && size_.w <= borrowedRoom_.w && size_.h <= borrowedRoom_.h) {
         pixels_ = borrowed_;
         pitch_ = borrowedPitch_;
-        if (pitch_ == size_.w)
-            std::memset(pixels_, 0, std::size_t(size_.w) * size_.h * 4);
-        else
-            for (int y = 0; y < size_.h; ++y) std::memset(pixels_ + std::size_t(y) * pitch_, 0, std::size_t(size_.w) * 4);
+        // Row by row as any fill: the C library clears a block this large with a string
+        // instruction that the start-up's instruction counts take byte by byte.
+        fill(bounds(), 0);
     } else {
         useOwnBlock();
     }
@@ -69,15 +68,11 @@ void RasterSurface::drawInto(std::uint32_t* pixels, int pitch, Size room) {
     clearDamage();
 }
 
-void RasterSurface::keepPixels() {
+void RasterSurface::ownPixels() {
     if (lent_ || pixels_ == own_.get()) return;
-    const std::uint32_t* from = pixels_;
-    const int fromPitch = pitch_;
     borrowed_ = nullptr;
     borrowedRoom_ = {};
     useOwnBlock();
-    for (int y = 0; y < size_.h; ++y)
-        std::memcpy(pixels_ + std::size_t(y) * pitch_, from + std::size_t(y) * fromPitch, std::size_t(size_.w) * 4);
 }
 
 namespace {

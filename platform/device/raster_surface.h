@@ -43,9 +43,10 @@ public:
     // that whoever shows them has nothing to copy; null: into a block of its own again. Either
     // way it is empty until the next resize, as what it held is gone with the pixels before.
     void drawInto(std::uint32_t* pixels, int pitch, Size room);
-    // Copies what it shows into a block of its own and draws there from now on: before the
-    // pixels it draws into go. Nothing changes when they are its own already.
-    void keepPixels();
+    // Draws from now on into a block of its own, black, at the size it has: before the pixels
+    // it draws into go, when what they show is shown no more. Nothing changes when they are its
+    // own already.
+    void ownPixels();
     // Records the moves made since the last present, for a presenter that shows the screen
     // scaled and moves what it shows more cheaply than it scales it again.
     void recordMoves(bool on) {

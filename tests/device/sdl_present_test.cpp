@@ -290,7 +290,7 @@ TEST(SdlPresent, ANewWindowSurfaceIsLentAgainAfterTheResizeItReports) {
 }
 
 // The program's side: its screen is drawn into the window's pixels from the start, is emptied for
-// the resize the desktop makes when a Resize comes, and keeps what it shows when the window goes.
+// the resize the desktop makes when a Resize comes, and draws into its own when the window goes.
 TEST(SdlPresent, TheProgramsScreenFollowsThePixelsTheModuleLends) {
     ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
     ScopedEnv size("PM_SCREEN", "640x480");
@@ -324,8 +324,10 @@ TEST(SdlPresent, TheProgramsScreenFollowsThePixelsTheModuleLends) {
     EXPECT_EQ(shown(window, 659, 489), 0x778899u);
 
     device->presenter->restore();
-    EXPECT_EQ(screen.pixel(659, 489), 0x778899u);
-    screen.fill(screen.bounds(), 0);  // into its own pixels: the window's are gone
+    EXPECT_NE(static_cast<const void*>(screen.data()), nullptr);
+    EXPECT_EQ(screen.size(), (Size{660, 490}));
+    screen.fill(screen.bounds(), 0x112233);  // into its own pixels: the window's are gone
+    EXPECT_EQ(screen.pixel(659, 489), 0x112233u);
     device.reset();
 }
 
