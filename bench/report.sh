@@ -20,6 +20,8 @@ done
 echo "graphical start-up" >&2
 "$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/first_frame.sh" "$BUILD/vexolan" \
     "$BUILD/bench/sdl_floor/sdl_floor" >"$WORK/sdl"
+echo "window steps" >&2
+"$SOURCE/tests/e2e/with_xvfb.sh" "$SOURCE/bench/window_steps.py" "$BUILD/vexolan" 200 >"$WORK/window"
 echo "terminal start-up" >&2
 python3 "$SOURCE/bench/tty_first_frame.py" "$BUILD/vexolan" "$BUILD/bench/tty_floor/tty_floor" >"$WORK/tty"
 # The summaries carry the figures; the library's own timing runs are left out with a filter
@@ -74,6 +76,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     done
     echo "| cells line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^cells *line step /' 7) |"
     echo "| pixels line step / full repaint, instructions | full repaint | $(field "$WORK/scroll_bench" '^pixels *line step /' 7) |"
+    echo "| window line step / full repaint, instructions from key to window, mean of 200 | full repaint | $(last "$WORK/window" 'line step / full repaint') |"
     echo "| file dialog fill, 11,000 names / 1,100 | linear growth: 10 | $(sed -n 's/.*names: \([0-9.]*\).*/\1/p' "$WORK/file_dialog_bench") |"
     echo "| list box sorted fill, 11,000 items / 1,100 | n log n: about 13 | $(sed -n 's/.*ratio \([0-9.]*\).*/\1/p' "$WORK/controls_bench") |"
     echo
@@ -117,6 +120,20 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo
     echo '```'
     cat "$WORK/scroll_bench"
+    echo '```'
+    echo
+    echo "## Scrolling the table in a window"
+    echo
+    echo "\`tests/e2e/with_xvfb.sh bench/window_steps.py vexolan 200\`: the program in a window on Xvfb at"
+    echo "scale 1, under callgrind, each key sent alone and the counts dumped once the window shows the"
+    echo "step: everything from the X server's key to the picture SDL hands it, SDL and the X libraries"
+    echo "included. Line steps go Down to the end of the table and Up again; a full repaint turns the"
+    echo "table white or dark grey. The pixels come from a run of their own without callgrind: those"
+    echo "handed to SDL to show (the damage) and those copied into the window surface first, which at"
+    echo "scale 1 is where the screen is drawn."
+    echo
+    echo '```'
+    cat "$WORK/window"
     echo '```'
     echo
     echo "## The file dialog's fill"

@@ -6,7 +6,9 @@ the next waits until the window shows the step; the counts are dumped after ever
     tests/e2e/with_xvfb.sh bench/window_steps.py VEXOLAN [STEPS]
 Prints the mean, spread and extremes of the instructions of STEPS line steps (Down to the end of
 the table and Up again, over and over), of full repaints (Ctrl+W and Ctrl+D turn the table white
-and dark grey again, which repaints all of it), and their ratio."""
+and dark grey again, which repaints all of it), and their ratio; then the window pixels each kind
+of step hands SDL to show and those it copies into the window first, from a run of its own
+without callgrind that reads the presenter's counts (PM_BENCH_UPLOADS) after every step."""
 import os
 import re
 import statistics
@@ -106,6 +108,50 @@ def steps(d, w, counts, keys):
     return figures
 
 
+def uploads(path):
+    """The presenter's counts: presents, window pixels updated and copied, so far."""
+    with open(path) as f:
+        words = f.read().split()
+    return {words[i]: int(words[i + 1]) for i in range(0, len(words) - 1, 2)}
+
+
+def upload_steps(d, w, path, keys):
+    shown = settle(w)
+    before = uploads(path)
+    figures = []
+    for k in keys:
+        press(d, k)
+        shown = settle(w, shown)
+        now = uploads(path)
+        figures.append({key: now[key] - before[key] for key in now})
+        before = now
+    return figures
+
+
+def describe_uploads(name, figures):
+    n = len(figures)
+    print("%-22s %4d steps  presents %5.2f  pixels updated %9.0f  copied %9.0f" %
+          (name, n, sum(f["presents"] for f in figures) / n, sum(f["updated"] for f in figures) / n,
+           sum(f["copied"] for f in figures) / n))
+
+
+def start(vexolan, env, work, command):
+    app = subprocess.Popen(command + [vexolan], env=env, cwd=work, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    d = display.Display()
+    w = find_window(d, "Vexolan", time.time() + 120)
+    if w is None:
+        app.kill()
+        app.wait()
+        raise RuntimeError("the window did not show")
+    # Without a window manager the keys go to the window under the pointer.
+    g = w.get_geometry()
+    at = w.translate_coords(d.screen().root, g.width // 2, g.height // 2)
+    xtest.fake_input(d, X.MotionNotify, x=-at.x, y=-at.y)
+    d.sync()
+    return app, d, w
+
+
 def describe(name, figures):
     mean = statistics.mean(figures)
     spread = statistics.pstdev(figures)
@@ -127,26 +173,24 @@ def main():
         subprocess.run([vexolan], env=dict(env, PM_BENCH_FIRST_FRAME="1"), cwd=work,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         out = os.path.join(work, "cg.out")
-        app = subprocess.Popen(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
-                                "--log-file=" + os.path.join(work, "vg.log"), vexolan],
-                               env=env, cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The table scrolls 21 rows at 640x480; twenty each way keeps every step a scroll.
+        lines = [("Down" if (i // 20) % 2 == 0 else "Up") for i in range(count)]
+        fulls = ["Control_L+w", "Control_L+d"] * 10
+        app, d, w = start(vexolan, env, work, ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
+                                               "--log-file=" + os.path.join(work, "vg.log")])
         try:
-            d = display.Display()
-            w = find_window(d, "Vexolan", time.time() + 120)
-            if w is None:
-                print("window_steps: the window did not show", file=sys.stderr)
-                return 1
-            # Without a window manager the keys go to the window under the pointer.
-            g = w.get_geometry()
-            at = w.translate_coords(d.screen().root, g.width // 2, g.height // 2)
-            xtest.fake_input(d, X.MotionNotify, x=-at.x, y=-at.y)
-            d.sync()
             counts = Counts(app.pid, out)
-            # The table scrolls 21 rows at 640x480; twenty each way keeps every step a scroll.
-            lines = [("Down" if (i // 20) % 2 == 0 else "Up") for i in range(count)]
             line = describe("line step", steps(d, w, counts, lines))
-            full = describe("full repaint", steps(d, w, counts, ["Control_L+w", "Control_L+d"] * 10))
+            full = describe("full repaint", steps(d, w, counts, fulls))
             print("line step / full repaint, instructions: %.3f" % (line / full))
+        finally:
+            app.kill()
+            app.wait()
+        path = os.path.join(work, "uploads")
+        app, d, w = start(vexolan, dict(env, PM_BENCH_UPLOADS=path), work, [])
+        try:
+            describe_uploads("line step", upload_steps(d, w, path, lines[:40]))
+            describe_uploads("full repaint", upload_steps(d, w, path, fulls[:4]))
         finally:
             app.kill()
             app.wait()

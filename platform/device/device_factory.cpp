@@ -1,6 +1,8 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "cell_surface.h"
 #include "device.h"
@@ -85,7 +87,17 @@ DeviceResult openDevice(const std::string& name) {
             hooks.writePng = [g, keep = graphics.library](const RasterSurface& s, const std::string& path,
                                                           std::string& error) {
                 char why[512] = "";
-                if (g->write_png(s.data(), s.size().w, s.size().h, path.c_str(), why, sizeof why)) return true;
+                // The writer takes rows as wide as the screen; a window's rows may be longer.
+                std::vector<std::uint32_t> rows;
+                const std::uint32_t* pixels = s.data();
+                if (s.pitch() != s.size().w) {
+                    rows.resize(std::size_t(s.size().w) * s.size().h);
+                    for (int y = 0; y < s.size().h; ++y)
+                        std::copy_n(s.data() + std::size_t(y) * s.pitch(), s.size().w,
+                                    rows.data() + std::size_t(y) * s.size().w);
+                    pixels = rows.data();
+                }
+                if (g->write_png(pixels, s.size().w, s.size().h, path.c_str(), why, sizeof why)) return true;
                 error = why;
                 return false;
             };

@@ -41,7 +41,7 @@ void follow(Surface& mine, const vx_screen& s) {
     if (s.kind == VX_SCREEN_CELLS && mine.kind() == Surface::Kind::Cells)
         static_cast<CellSurface&>(mine).lend(reinterpret_cast<const Cell*>(s.cells), size);
     else if (s.kind == VX_SCREEN_PIXELS && mine.kind() == Surface::Kind::Raster)
-        static_cast<RasterSurface&>(mine).lend(s.pixels, size);
+        static_cast<RasterSurface&>(mine).lend(s.pixels, size, s.pitch);
     else
         return;
     mine.adoptChanges(spanOf<Rect>(s.damage, s.damage_count), spanOf<SurfaceMove>(s.moves, s.move_count),
@@ -85,9 +85,15 @@ void setClipboardText(vx_presenter* p, const char* utf8, std::size_t length) {
     p->device->presenter->setClipboardText(std::string_view(utf8, length));
 }
 void restore(vx_presenter* p) { p->device->presenter->restore(); }
+int lendPixels(vx_presenter* p, vx_pixels* out) {
+    LentPixels lent;
+    if (!p->device->presenter->lendPixels(lent)) return 0;
+    *out = vx_pixels{lent.pixels, lent.pitch, lent.size.w, lent.size.h};
+    return 1;
+}
 
-constexpr vx_presenter_ops kOps{&closePresenter, &present,       &nextEvent,        &setTitle, &setIcon,
-                                &alarm,          &clipboardText, &setClipboardText, &restore};
+constexpr vx_presenter_ops kOps{&closePresenter, &present,          &nextEvent, &setTitle,  &setIcon, &alarm,
+                                &clipboardText,  &setClipboardText, &restore,   &lendPixels};
 
 }  // namespace
 

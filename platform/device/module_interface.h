@@ -16,7 +16,7 @@ extern "C" {
 
 /* Changes whenever anything in this file changes. Every module table starts with it, and the
    program reads nothing more of a table whose version is not its own. */
-#define VX_MODULE_VERSION 3
+#define VX_MODULE_VERSION 4
 
 enum { VX_SCREEN_PIXELS = 1, VX_SCREEN_CELLS = 2 };
 
@@ -30,7 +30,8 @@ typedef struct { uint32_t ch, fg, bg; uint8_t underline; } vx_cell;
    `drawn` say how: the moves in the order they were made, and what was drawn after them. */
 typedef struct {
     int32_t kind, width, height;
-    const uint32_t* pixels; /* VX_SCREEN_PIXELS: rows of `width` 0x00RRGGBB pixels */
+    const uint32_t* pixels; /* VX_SCREEN_PIXELS: rows of `width` 0x00RRGGBB pixels, `pitch` apart */
+    int32_t pitch;
     const vx_cell* cells;   /* VX_SCREEN_CELLS: rows of `width` cells */
     const vx_rect* damage;
     int32_t damage_count;
@@ -49,6 +50,13 @@ typedef struct {
     int32_t x, y, wheel, width, height;
 } vx_event;
 
+/* Pixels of the module's own for the program to draw its screen into, so that a present has
+   nothing to copy: room for a screen of `width` by `height`, rows `pitch` pixels apart. */
+typedef struct {
+    uint32_t* pixels;
+    int32_t pitch, width, height;
+} vx_pixels;
+
 typedef struct vx_presenter vx_presenter; /* the module's own */
 typedef struct {
     void (*close)(vx_presenter* p);
@@ -63,6 +71,10 @@ typedef struct {
     size_t (*clipboard_text)(vx_presenter* p, char* utf8, size_t size);
     void (*set_clipboard_text)(vx_presenter* p, const char* utf8, size_t length);
     void (*restore)(vx_presenter* p);
+    /* 1 with `out` filled when the device shows the screen from pixels of its own that the
+       program may draw into (a window at scale 1), else 0. They stay the program's to draw
+       into until next_event reports a resize, when it asks again, and until restore or close. */
+    int (*lend_pixels)(vx_presenter* p, vx_pixels* out);
 } vx_presenter_ops;
 
 /* A device as a module opens it: its presenter, and the kind and size of screen it shows. */

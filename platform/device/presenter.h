@@ -1,6 +1,7 @@
 #pragma once
 // Shows a surface somewhere and brings back the input that arrives there.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "input_event.h"
@@ -10,6 +11,14 @@ namespace vx {
 
 // The most UTF-8 the window system moves through the clipboard at once, either way.
 constexpr std::size_t kClipboardBytes = 4096;
+
+// Pixels a presenter shows from, lent for the screen to be drawn into: room for `size`, rows
+// `pitch` pixels apart.
+struct LentPixels {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+    Size size;
+};
 
 class Presenter {
 public:
@@ -33,6 +42,11 @@ public:
     virtual void setClipboardText(std::string_view /*utf8*/) {}
     // Puts the terminal or window back the way the session found it; safe to call twice.
     virtual void restore() {}
+    // Where the presenter shows the screen from memory of its own, lends it for the screen to
+    // be drawn into, so that a present has nothing to copy. The pixels stay valid until the
+    // presenter reports a Resize, when they must be asked for again before anything draws,
+    // and until restore or its end.
+    virtual bool lendPixels(LentPixels& /*out*/) { return false; }
 };
 
 }  // namespace vx

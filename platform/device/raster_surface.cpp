@@ -15,30 +15,64 @@ namespace vx {
 void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     lent_ = nullptr;
+    if (borrowed_ && size_.w <= borrowedRoom_.w && size_.h <= borrowedRoom_.h) {
+        pixels_ = borrowed_;
+        pitch_ = borrowedPitch_;
+        // Row by row as any fill: the C library clears a block this large with a string
+        // instruction that the start-up's instruction counts take byte by byte.
+        fill(bounds(), 0);
+    } else {
+        useOwnBlock();
+    }
+    clearDamage();
+    damage(bounds());
+}
+
+void RasterSurface::useOwnBlock() {
     const std::size_t count = std::max<std::size_t>(std::size_t(size_.w) * size_.h, 1);
     const std::size_t bytes = count * sizeof(std::uint32_t);
-    if (pixels_ && count <= capacity_) {
+    if (own_ && count <= capacity_) {
         // A screen that follows the host window shrinks and grows again; the block it has
         // seen at its largest serves every size up to that.
-        std::memset(pixels_.get(), 0, bytes);
+        std::memset(own_.get(), 0, bytes);
     } else {
         // A screen-sized block comes from calloc, straight from the kernel already black. A
         // small one (the bits saved under a menu) is cleared here: calloc passes by the blocks
         // that freed ones leave cached, and a session that keeps making them would keep ever
         // more memory.
         constexpr std::size_t kFreshFromTheKernel = std::size_t(128) << 10;
-        pixels_.reset();
+        own_.reset();
         if (bytes >= kFreshFromTheKernel) {
-            pixels_.reset(static_cast<std::uint32_t*>(std::calloc(bytes, 1)));
+            own_.reset(static_cast<std::uint32_t*>(std::calloc(bytes, 1)));
         } else {
-            pixels_.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
-            if (pixels_) std::memset(pixels_.get(), 0, bytes);
+            own_.reset(static_cast<std::uint32_t*>(std::malloc(bytes)));
+            if (own_) std::memset(own_.get(), 0, bytes);
         }
-        if (!pixels_) throw std::bad_alloc();
+        if (!own_) throw std::bad_alloc();
         capacity_ = count;
     }
-    damage_.clear();
-    damage(bounds());
+    pixels_ = own_.get();
+    pitch_ = size_.w;
+}
+
+void RasterSurface::drawInto(std::uint32_t* pixels, int pitch, Size room) {
+    borrowed_ = pixels;
+    borrowedPitch_ = pitch;
+    borrowedRoom_ = pixels ? room : Size{};
+    size_ = {};
+    lent_ = nullptr;
+    // Nothing may reach the pixels given up: an empty surface draws nothing until it is resized.
+    if (!own_) useOwnBlock();
+    pixels_ = own_.get();
+    pitch_ = 0;
+    clearDamage();
+}
+
+void RasterSurface::ownPixels() {
+    if (lent_ || pixels_ == own_.get()) return;
+    borrowed_ = nullptr;
+    borrowedRoom_ = {};
+    useOwnBlock();
 }
 
 namespace {
@@ -67,14 +101,14 @@ void RasterSurface::fill(const Rect& r, Rgb colour) {
     Rect c = r.intersect(bounds());
     if (c.empty()) return;
     const int w = c.width();
-    std::uint32_t* row = &pixels_[std::size_t(c.y0) * size_.w + c.x0];
+    std::uint32_t* row = pixels_ + std::size_t(c.y0) * pitch_ + c.x0;
     if (w <= 4) {
         // Bevels and frame edges are a pixel or two wide: a plain loop beats std::fill's
         // set-up for each row.
-        for (int y = c.y0; y < c.y1; ++y, row += size_.w)
+        for (int y = c.y0; y < c.y1; ++y, row += pitch_)
             for (int x = 0; x < w; ++x) row[x] = colour;
     } else {
-        for (int y = c.y0; y < c.y1; ++y, row += size_.w) fillRow(row, w, colour);
+        for (int y = c.y0; y < c.y1; ++y, row += pitch_) fillRow(row, w, colour);
     }
     damage(c);
 }
@@ -83,7 +117,7 @@ void RasterSurface::invert(const Rect& r) {
     Rect c = r.intersect(bounds());
     if (c.empty()) return;
     for (int y = c.y0; y < c.y1; ++y) {
-        std::uint32_t* row = &pixels_[std::size_t(y) * size_.w];
+        std::uint32_t* row = pixels_ + std::size_t(y) * pitch_;
         for (int x = c.x0; x < c.x1; ++x) row[x] ^= 0x00FFFFFF;
     }
     damage(c);
@@ -94,19 +128,31 @@ void RasterSurface::move(const Rect& src, int dx, int dy) {
     if (s.empty() || (dx == 0 && dy == 0)) return;
     int w = s.width();
     auto copyRow = [&](int y) {
-        std::memmove(&pixels_[std::size_t(y + dy) * size_.w + s.x0 + dx],
-                     &pixels_[std::size_t(y) * size_.w + s.x0], std::size_t(w) * 4);
+        std::memmove(pixels_ + std::size_t(y + dy) * pitch_ + s.x0 + dx, pixels_ + std::size_t(y) * pitch_ + s.x0,
+                     std::size_t(w) * 4);
     };
     if (dy > 0)
         for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
     else
         for (int y = s.y0; y < s.y1; ++y) copyRow(y);
-    damage(s.translated(dx, dy));
+    const Rect dest = s.translated(dx, dy);
+    if (!recordsMoves_) {
+        damage(dest);
+        return;
+    }
+    // What was drawn inside the source moves with it; what it covers is the move's now.
+    carried_ = drawn_;
+    carried_.intersect(s);
+    carried_.translate(dx, dy);
+    drawn_.subtract(dest);
+    drawn_.add(carried_);
+    damage_.add(dest);
+    recordMove(s, dx, dy);
 }
 
 void RasterSurface::setPixel(int x, int y, Rgb c) {
     if (!bounds().contains(x, y)) return;
-    pixels_[std::size_t(y) * size_.w + x] = c;
+    pixels_[std::size_t(y) * pitch_ + x] = c;
     damage({x, y, x + 1, y + 1});
 }
 
@@ -114,7 +160,7 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
                               Rgb colour, const Rect& clip) {
     Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
     if (c.empty()) return;
-    blendCoverage(&pixels_[std::size_t(c.y0) * size_.w + c.x0], size_.w,
+    blendCoverage(pixels_ + std::size_t(c.y0) * pitch_ + c.x0, pitch_,
                   mask + std::size_t(c.y0 - y) * maskPitch + (c.x0 - x), maskPitch, c.width(), c.height(), colour);
     damage(c);
 }
@@ -127,7 +173,7 @@ std::unique_ptr<Surface> RasterSurface::copy(const Rect& r) const {
     Rect c = r.intersect(bounds());
     auto out = std::make_unique<RasterSurface>(Size{c.width(), c.height()});
     for (int y = c.y0; y < c.y1; ++y)
-        std::memcpy(&out->pixels_[std::size_t(y - c.y0) * out->size_.w], &pixels_[std::size_t(y) * size_.w + c.x0],
+        std::memcpy(out->pixels_ + std::size_t(y - c.y0) * out->pitch_, data() + std::size_t(y) * pitch_ + c.x0,
                     std::size_t(c.width()) * 4);
     out->clearDamage();
     return out;
@@ -139,8 +185,8 @@ void RasterSurface::paste(const Surface& from, Point at, const Rect& clip) {
     Rect c = Rect::fromSize(at.x, at.y, src.size_.w, src.size_.h).intersect(clip).intersect(bounds());
     if (c.empty()) return;
     for (int y = c.y0; y < c.y1; ++y)
-        std::memcpy(&pixels_[std::size_t(y) * size_.w + c.x0],
-                    &src.pixels_[std::size_t(y - at.y) * src.size_.w + (c.x0 - at.x)], std::size_t(c.width()) * 4);
+        std::memcpy(pixels_ + std::size_t(y) * pitch_ + c.x0,
+                    src.data() + std::size_t(y - at.y) * src.pitch_ + (c.x0 - at.x), std::size_t(c.width()) * 4);
     damage(c);
 }
 

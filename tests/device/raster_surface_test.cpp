@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "raster_surface.h"
 
 namespace vx {
@@ -37,6 +39,50 @@ TEST(RasterSurfaceResize, KeepsItsBlockWithinTheLargestSizeSeen) {
         s.setPixel(c.size.w - 1, 1, 0x123456);
         EXPECT_EQ(s.data()[std::size_t(c.size.w) * 2 - 1], 0x123456u);
     }
+}
+
+// Drawn into pixels kept elsewhere with rows longer than the screen (a window surface): every
+// drawing operation lands a pitch apart and leaves the rest of each row alone; a size the
+// pixels have no room for goes to a block of its own, and the pixels given up are not touched.
+TEST(RasterSurfaceDrawInto, DrawsAPitchApartInsidePixelsItDoesNotOwn) {
+    constexpr int kPitch = 40;
+    constexpr std::uint32_t kPadding = 0xABCDEF;
+    std::vector<std::uint32_t> window(std::size_t(kPitch) * 20, kPadding);
+    RasterSurface s(Size{});
+    s.drawInto(window.data(), kPitch, {32, 20});
+    EXPECT_EQ(s.size(), (Size{}));
+    s.resize({32, 20});
+    ASSERT_EQ(s.data(), window.data());
+    EXPECT_EQ(s.pitch(), kPitch);
+    EXPECT_EQ(s.damaged().bounds(), s.bounds());
+
+    s.fill({0, 0, 32, 20}, 0x101010);
+    s.setPixel(31, 19, 0xFF0000);
+    s.invert({0, 0, 2, 2});
+    const std::uint8_t mask[4] = {255, 255, 255, 255};
+    s.blendMask(30, 0, 2, 2, mask, 2, 0x00FF00, s.bounds());
+    s.move({0, 0, 32, 10}, 0, 10);
+    std::unique_ptr<Surface> saved = s.copy({30, 10, 32, 12});
+    s.fill({0, 0, 32, 20}, 0);
+    s.paste(*saved, {0, 0}, s.bounds());
+    EXPECT_EQ(window[0], 0x00FF00u);
+    EXPECT_EQ(window[kPitch + 1], 0x00FF00u);
+    EXPECT_EQ(s.pixel(0, 0), 0x00FF00u);
+    EXPECT_EQ(s.pixel(2, 0), 0u);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 32; x < kPitch; ++x) ASSERT_EQ(window[std::size_t(y) * kPitch + x], kPadding) << x << "," << y;
+
+    s.resize({33, 20});
+    EXPECT_NE(s.data(), window.data());
+    EXPECT_EQ(s.pitch(), 33);
+    s.resize({16, 8});
+    EXPECT_EQ(s.data(), window.data());
+    s.fill(s.bounds(), 0x222222);
+    s.drawInto(nullptr, 0, {});
+    s.resize({16, 8});
+    EXPECT_NE(s.data(), window.data());
+    s.fill(s.bounds(), 0x333333);
+    EXPECT_EQ(window[0], 0x222222u);
 }
 
 }  // namespace

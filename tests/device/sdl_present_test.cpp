@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "graphics_module.h"
 #include "sdl_presenter.h"
 #include "scoped_env.h"
 
@@ -201,6 +202,162 @@ TEST(SdlPresent, AScreenOfAnotherSizeIsShownInTheWindowAsItIs) {
     p->present(screen, Region{});
     EXPECT_EQ(shown(p->window(), 0, 0), 0x654321u);
     EXPECT_EQ(shown(p->window(), 639, 479), 0x654321u);
+}
+
+// The screen drawn into the window surface the presenter lends, as the program draws it.
+struct LentScreen {
+    RasterSurface screen{Size{}};
+    LentPixels lent;
+    bool take(SdlPresenter& p) {
+        if (!p.lendPixels(lent)) return false;
+        screen.drawInto(lent.pixels, lent.pitch, lent.size);
+        screen.resize(lent.size);
+        return true;
+    }
+};
+
+std::uint64_t updated(const SdlPresenter& p) { return p.uploads().updated; }
+
+// At scale 1 the screen is drawn straight into the window surface: a present copies nothing and
+// hands SDL only the damage. Scaled, the screen keeps its own pixels.
+TEST(SdlPresent, AtScaleOneTheScreenIsDrawnIntoTheWindowSurface) {
+    auto p = openDummy(1);
+    ASSERT_TRUE(p);
+    LentScreen s;
+    ASSERT_TRUE(s.take(*p));
+    EXPECT_EQ(s.lent.size, (Size{640, 480}));
+    EXPECT_EQ(static_cast<const void*>(s.screen.data()), SDL_GetWindowSurface(p->window())->pixels);
+    s.screen.fill(s.screen.bounds(), 0x336699);
+    p->present(s.screen, s.screen.damaged());
+    EXPECT_EQ(updated(*p), 640u * 480u);
+    s.screen.clearDamage();
+    s.screen.fill({10, 10, 20, 30}, 0x00FF00);
+    s.screen.move({0, 0, 640, 100}, 0, 1);
+    p->present(s.screen, s.screen.damaged());
+    s.screen.clearDamage();
+    EXPECT_EQ(p->uploads().copied, 0u);
+    EXPECT_EQ(updated(*p), 640u * 480u + 640u * 100u);
+    EXPECT_EQ(shown(p->window(), 10, 11), 0x00FF00u);
+    EXPECT_EQ(shown(p->window(), 10, 10), 0x336699u);
+    EXPECT_EQ(p->uploads().presents, 2u);
+
+    auto scaled = openDummy(2);
+    ASSERT_TRUE(scaled);
+    LentPixels none;
+    EXPECT_FALSE(scaled->lendPixels(none));
+}
+
+// SDL makes a new window surface for a new size and frees the one lent: the presenter reports a
+// Resize, to the same size too, before anything can draw into the freed pixels, and lends the new.
+TEST(SdlPresent, ANewWindowSurfaceIsLentAgainAfterTheResizeItReports) {
+    auto p = openDummy(1);
+    ASSERT_TRUE(p);
+    LentScreen s;
+    ASSERT_TRUE(s.take(*p));
+    p->present(s.screen, s.screen.damaged());
+    s.screen.clearDamage();
+
+    SDL_SetWindowSize(p->window(), 700, 500);
+    // Drawn and presented before the presenter hears of the new size: SDL refuses to show it,
+    // and the pixels drawn into are still the ones lent.
+    s.screen.fill({0, 0, 5, 5}, 0xFF0000);
+    p->present(s.screen, s.screen.damaged());
+    s.screen.clearDamage();
+    std::optional<InputEvent> e = nextReport(*p);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->type, InputEvent::Type::Resize);
+    EXPECT_EQ(e->size, (Size{700, 500}));
+    ASSERT_TRUE(s.take(*p));
+    EXPECT_EQ(s.lent.size, (Size{700, 500}));
+    EXPECT_EQ(static_cast<const void*>(s.screen.data()), SDL_GetWindowSurface(p->window())->pixels);
+    s.screen.fill(s.screen.bounds(), 0x123456);
+    p->present(s.screen, s.screen.damaged());
+    EXPECT_EQ(shown(p->window(), 699, 499), 0x123456u);
+    EXPECT_EQ(p->uploads().copied, 0u);
+
+    pump(*p);  // to the end of SDL's poll of the events before
+    SDL_Event sized{};
+    sized.type = SDL_WINDOWEVENT;
+    sized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    sized.window.windowID = SDL_GetWindowID(p->window());
+    sized.window.data1 = 700;
+    sized.window.data2 = 500;
+    ASSERT_EQ(SDL_PushEvent(&sized), 1) << SDL_GetError();
+    e = nextReport(*p);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->type, InputEvent::Type::Resize);
+    EXPECT_EQ(e->size, (Size{700, 500}));
+}
+
+// The program's side: its screen is drawn into the window's pixels from the start, is emptied for
+// the resize the desktop makes when a Resize comes, and draws into its own when the window goes.
+TEST(SdlPresent, TheProgramsScreenFollowsThePixelsTheModuleLends) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    ScopedEnv size("PM_SCREEN", "640x480");
+    std::string error;
+    LoadedGraphics graphics = loadGraphicsModule(error);
+    ASSERT_TRUE(graphics.module) << error;
+    std::unique_ptr<Device> device = openWindowDevice(graphics, error);
+    ASSERT_TRUE(device) << error;
+    auto& screen = static_cast<RasterSurface&>(*device->surface);
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; !window && id < 64; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(screen.size(), (Size{640, 480}));
+    EXPECT_EQ(static_cast<const void*>(screen.data()), SDL_GetWindowSurface(window)->pixels);
+    screen.fill(screen.bounds(), 0x445566);
+    device->presenter->present(screen, screen.damaged());
+    screen.clearDamage();
+    EXPECT_EQ(shown(window, 639, 479), 0x445566u);
+
+    SDL_SetWindowSize(window, 660, 490);
+    InputEvent e;
+    bool resized = false;
+    while (!resized && device->presenter->nextEvent(e, 0)) resized = e.type == InputEvent::Type::Resize;
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(screen.size(), (Size{}));
+    screen.resize(e.size);
+    EXPECT_EQ(static_cast<const void*>(screen.data()), SDL_GetWindowSurface(window)->pixels);
+    screen.fill(screen.bounds(), 0x778899);
+    device->presenter->present(screen, screen.damaged());
+    screen.clearDamage();
+    EXPECT_EQ(shown(window, 659, 489), 0x778899u);
+
+    device->presenter->restore();
+    EXPECT_NE(static_cast<const void*>(screen.data()), nullptr);
+    EXPECT_EQ(screen.size(), (Size{660, 490}));
+    screen.fill(screen.bounds(), 0x112233);  // into its own pixels: the window's are gone
+    EXPECT_EQ(screen.pixel(659, 489), 0x112233u);
+    device.reset();
+}
+
+// Scaled, the screen keeps its own pixels; the moves it made are made again in the window and only
+// what was drawn after them is scaled into it, to the same picture as scaling all of it.
+TEST(SdlPresent, ScaledTheMovesAreMadeInTheWindowAndOnlyWhatWasDrawnIsCopied) {
+    auto p = openDummy(2, {64, 48});
+    ASSERT_TRUE(p);
+    RasterSurface screen({64, 48});
+    screen.recordMoves(true);
+    for (int y = 0; y < 48; ++y) screen.fill({0, y, 64, y + 1}, Rgb(0x010203 * y + 0x100000));
+    p->present(screen, screen.damaged());
+    screen.clearDamage();
+    const std::uint64_t copiedBefore = p->uploads().copied;
+
+    screen.move({4, 4, 40, 40}, 0, -1);
+    screen.fill({4, 39, 40, 40}, 0xFFFFFF);
+    screen.move({0, 0, 64, 48}, 3, 2);  // a second move carries the row drawn before it
+    screen.fill({0, 0, 3, 48}, 0x0000FF);
+    p->present(screen, screen.damaged());
+    screen.clearDamage();
+    EXPECT_EQ(p->uploads().copied - copiedBefore, (36u + 3u * 48u) * 4u);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x)
+            ASSERT_EQ(shown(p->window(), x, y), screen.pixel(x / 2, y / 2)) << x << "," << y;
+
+    // Drawn without a move: copied as before.
+    screen.fill({0, 0, 2, 2}, 0x00FF00);
+    p->present(screen, screen.damaged());
+    EXPECT_EQ(shown(p->window(), 3, 3), 0x00FF00u);
 }
 
 TEST(SdlPresent, TitleAndIconAndAlarmWithOrWithoutSound) {

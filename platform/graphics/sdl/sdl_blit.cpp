@@ -69,4 +69,23 @@ Rect SdlBlitter::copy(const RasterSurface& src, const Rect& r, const SdlLayout& 
     return w;
 }
 
+void SdlBlitter::move(const SurfaceMove& m, const SdlLayout& layout, SDL_Surface& dst) {
+    if (!dst.pixels) return;
+    const int scale = layout.scale();
+    const int dx = m.dx * scale, dy = m.dy * scale;
+    const Rect window{0, 0, dst.w, dst.h};
+    const Rect s = layout.toWindow(m.source).intersect(window).intersect(window.translated(-dx, -dy));
+    if (s.empty()) return;
+    const int bpp = dst.format->BytesPerPixel;
+    auto* base = static_cast<std::uint8_t*>(dst.pixels);
+    auto moveRow = [&](int y) {
+        std::memmove(base + std::size_t(y + dy) * dst.pitch + std::size_t(s.x0 + dx) * bpp,
+                     base + std::size_t(y) * dst.pitch + std::size_t(s.x0) * bpp, std::size_t(s.width()) * bpp);
+    };
+    if (dy > 0)
+        for (int y = s.y1 - 1; y >= s.y0; --y) moveRow(y);
+    else
+        for (int y = s.y0; y < s.y1; ++y) moveRow(y);
+}
+
 }  // namespace vx

@@ -35,6 +35,10 @@ public:
     Point origin() const { return origin_; }
     Size window() const { return window_; }
 
+    // The window shows all of the screen: none of it is cut at the right or bottom.
+    bool holdsScreen() const {
+        return origin_.x + screen_.w * scale_ <= window_.w && origin_.y + screen_.h * scale_ <= window_.h;
+    }
     // A screen rectangle as window pixels, clipped to the window.
     Rect toWindow(const Rect& r) const;
     // A window position as a screen position, held inside the screen.

@@ -105,12 +105,43 @@ void SdlPresenter::upload(const RasterSurface& screen, const Region& damage) {
         return;
     }
     updateRects_.clear();
-    for (const Rect& r : damage.rects()) {
-        Rect w = blitter_.copy(screen, r, layout_, *target);
-        if (!w.empty()) updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+    // Scaled, a scroll is cheaper moved in the window than scaled into it again, where the
+    // window holds what the screen held at the last present, all of it.
+    const bool whole = &damage == &screen.damaged();
+    const bool moved = whole && mirrored_ && !screen.moves().empty() && layout_.holdsScreen();
+    if (moved) {
+        for (const SurfaceMove& m : screen.moves()) blitter_.move(m, layout_, *target);
+        for (const Rect& r : screen.drawnAfterMoves().rects())
+            if (Rect w = blitter_.copy(screen, r, layout_, *target); !w.empty())
+                tally_.copy(std::uint64_t(w.width()) * w.height());
+        for (const Rect& r : damage.rects())
+            if (Rect w = layout_.toWindow(r); !w.empty()) updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+    } else {
+        for (const Rect& r : damage.rects()) {
+            Rect w = blitter_.copy(screen, r, layout_, *target);
+            if (w.empty()) continue;
+            tally_.copy(std::uint64_t(w.width()) * w.height());
+            updateRects_.push_back({w.x0, w.y0, w.width(), w.height()});
+        }
     }
-    if (!updateRects_.empty())
-        SDL_UpdateWindowSurfaceRects(window_.get(), updateRects_.data(), int(updateRects_.size()));
+    mirrored_ = whole;
+    showRects();
+}
+
+void SdlPresenter::showLent(const Region& damage) {
+    // Not SDL_GetWindowSurface: after the host resized the window it would free the pixels the
+    // screen is drawn into. SDL refuses the update then, and the Resize follows.
+    updateRects_.clear();
+    const Rect bounds{0, 0, layout_.screen().w, layout_.screen().h};
+    for (const Rect& r : damage.rects())
+        if (Rect c = r.intersect(bounds); !c.empty()) updateRects_.push_back({c.x0, c.y0, c.width(), c.height()});
+    showRects();
+}
+
+void SdlPresenter::showRects() {
+    if (updateRects_.empty()) return;
+    for (const SDL_Rect& r : updateRects_) tally_.update(std::uint64_t(r.w) * r.h);
+    SDL_UpdateWindowSurfaceRects(window_.get(), updateRects_.data(), int(updateRects_.size()));
 }
 
 void SdlPresenter::repaintAll() {
@@ -120,8 +151,15 @@ void SdlPresenter::repaintAll() {
         needsFullUpload_ = true;
         return;
     }
-    // The margin around the screen is black; each pixel of the window is written once.
-    Rect shown = blitter_.copy(*shown_, shown_->bounds(), layout_, *target);
+    // The margin around the screen is black; each pixel of the window is written once. A
+    // screen drawn into the window surface is there already.
+    Rect shown;
+    if (shown_->data() == target->pixels) {
+        shown = layout_.toWindow(shown_->bounds());
+    } else {
+        shown = blitter_.copy(*shown_, shown_->bounds(), layout_, *target);
+        tally_.copy(std::uint64_t(shown.width()) * shown.height());
+    }
     if (shown.empty()) shown = {0, 0, 0, 0};
     const Uint32 black = SDL_MapRGB(target->format, 0, 0, 0);
     const SDL_Rect margins[] = {{0, 0, target->w, shown.y0},
@@ -131,7 +169,9 @@ void SdlPresenter::repaintAll() {
     for (const SDL_Rect& m : margins)
         if (m.w > 0 && m.h > 0) SDL_FillRect(target, &m, black);
     SDL_UpdateWindowSurface(window_.get());
+    tally_.update(std::uint64_t(target->w) * target->h);
     needsFullUpload_ = false;
+    mirrored_ = true;
 }
 
 void SdlPresenter::present(const Surface& surface, const Region& damage) {
@@ -144,10 +184,36 @@ void SdlPresenter::present(const Surface& surface, const Region& damage) {
         needsFullUpload_ = true;
     }
     shown_ = &screen;
-    if (needsFullUpload_)
+    if (lent_ && screen.data() == lent_) {
+        if (needsFullUpload_) {
+            SDL_UpdateWindowSurface(window_.get());
+            tally_.update(std::uint64_t(screen.size().w) * screen.size().h);
+            needsFullUpload_ = false;
+        } else {
+            showLent(damage);
+        }
+    } else if (needsFullUpload_) {
         repaintAll();
-    else
+    } else {
         upload(screen, damage);
+    }
+    tally_.presented();
+}
+
+bool SdlPresenter::lendPixels(LentPixels& out) {
+    lent_ = nullptr;
+    if (!window_ || layout_.scale() != 1) return false;
+    bool resized = false;
+    SDL_Surface* target = windowSurface(resized);
+    if (!target || !target->pixels || target->pitch % 4 != 0) return false;
+    const SDL_PixelFormat& f = *target->format;
+    // The screen's pixels exactly: no alpha byte that an X server or compositor might read.
+    if (f.BytesPerPixel != 4 || f.Rmask != 0xFF0000 || f.Gmask != 0x00FF00 || f.Bmask != 0x0000FF || f.Amask != 0)
+        return false;
+    if (Size{target->w, target->h} != layout_.screen() || layout_.origin() != Point{0, 0}) return false;
+    lent_ = target->pixels;
+    out = {static_cast<std::uint32_t*>(target->pixels), target->pitch / 4, layout_.screen()};
+    return true;
 }
 
 bool SdlPresenter::windowEvent(const SDL_WindowEvent& e, InputEvent& out) {
@@ -171,12 +237,24 @@ bool SdlPresenter::windowEvent(const SDL_WindowEvent& e, InputEvent& out) {
 bool SdlPresenter::windowChanged(bool sized, InputEvent& out) {
     bool resized = false;
     SDL_Surface* target = windowSurface(resized);
+    // A new size makes SDL give a new window surface, which freed the pixels the screen was
+    // drawn into (they may even come back at the same address, blank): the program hears of it
+    // as a Resize, to the same size too, and takes the new ones before it draws again.
+    const bool lendLost = lent_ && (sized || !target || target->pixels != lent_);
+    if (lendLost) lent_ = nullptr;
     if (!target) {
         needsFullUpload_ = true;
+        if (lendLost) {
+            shown_ = nullptr;
+            out = {};
+            out.type = InputEvent::Type::Resize;
+            out.size = layout_.screen();
+            return true;
+        }
         return false;
     }
     const Size window{target->w, target->h};
-    if (const Size screen = screenFor(window, layout_.scale()); resized && screen != layout_.screen()) {
+    if (const Size screen = screenFor(window, layout_.scale()); (resized && screen != layout_.screen()) || lendLost) {
         layout_ = SdlLayout(screen, layout_.scale());
         layout_.placeIn(window);
         // The pixels shown last are of the old size, and the program may put its screen
@@ -255,6 +333,7 @@ void SdlPresenter::restore() {
     window_.reset();
     video_.release();
     shown_ = nullptr;
+    lent_ = nullptr;
 }
 
 std::unique_ptr<Device> openSdlDevice(std::string& error) {

@@ -21,6 +21,7 @@
 #include "sdl_layout.h"
 #include "sdl_owners.h"
 #include "sdl_tone.h"
+#include "sdl_upload_tally.h"
 
 namespace vx {
 
@@ -53,6 +54,10 @@ public:
     std::size_t clipboardText(char* utf8, std::size_t size) override;
     void setClipboardText(std::string_view utf8) override;
     void restore() override;
+    // At scale 1, where the window surface holds the screen exactly in the screen's own pixel
+    // format: its pixels, for the screen to be drawn into. A present of a screen drawn there
+    // copies nothing and only asks SDL to show the damage.
+    bool lendPixels(LentPixels& out) override;
 
     int scale() const { return layout_.scale(); }
     // The screen shown: the one asked for, or less where that does not fit the host display.
@@ -60,6 +65,7 @@ public:
     // One line when the screen asked for had to be cut down; empty otherwise.
     const std::string& warning() const { return warning_; }
     SDL_Window* window() const { return window_.get(); }
+    const UploadCounts& uploads() const { return tally_.counts(); }
 
 private:
     bool start(const SdlOptions& options, std::string& error);
@@ -68,7 +74,10 @@ private:
     // size changed and reports that through `resized`.
     SDL_Surface* windowSurface(bool& resized);
     void upload(const RasterSurface& screen, const Region& damage);
+    // The screen was drawn into the window surface itself: only shows its damage.
+    void showLent(const Region& damage);
     void repaintAll();
+    void showRects();
     bool windowEvent(const SDL_WindowEvent& e, InputEvent& out);
     // The host showed the window again or, with `sized`, gave it a size. True with a Resize in
     // `out` when the window now holds another screen.
@@ -87,6 +96,12 @@ private:
     SdlTone tone_;
     const RasterSurface* shown_ = nullptr;
     bool needsFullUpload_ = true;
+    // The window surface's pixels as lent for drawing; SDL frees them when it makes a new
+    // surface, which only windowSurface asks for, and a Resize then tells the program.
+    const void* lent_ = nullptr;
+    UploadTally tally_;
+    // The window surface holds what the screen held at the last present, all of it.
+    bool mirrored_ = false;
     std::vector<SDL_Rect> updateRects_;
     std::string title_;
     // SDL takes the clipboard's text with its terminator.
