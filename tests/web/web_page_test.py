@@ -3,9 +3,10 @@
 pixel for pixel the window device's first frame; Down scrolls it; File, Save As a new name;
 the file downloaded, a value changed in it and imported again; the page reloaded; File, Open
 that name shows the changed value; a save the browser's storage refuses is told as not saved;
-a name typed with a dead key and an input method; F3 asks before the program ends, a click
+a name typed with a dead key and an input method; the About box; F3 asks before the program ends, a click
 behind the question sounds the alarm, and Cancel keeps the program running; the wheel and a
-click; the screen at a device pixel ratio of 2 and as the page is resized; F3 and OK end the
+click; the screen at a device pixel ratio of 2, as the page is resized and on a page smaller than the
+least screen; F3 and OK end the
 program. No request leaves the page's own server.
 
     web_page_test.py PAGE_DIR PROGRAM [CHROMIUM]
@@ -313,8 +314,15 @@ def main():
         page.key("d", browser.MODIFIERS["Control"])
         check(differing(page.pixels(), before) == 0, "Ctrl+D makes it dark gray again")
 
-        # F3 asks before the program ends; Cancel keeps it running.
+        # File, About opens the About box; Enter closes it and leaves the screen as it was.
         calm = page.pixels()
+        page.key("f", browser.MODIFIERS["Alt"])
+        page.key("b")
+        check(differing(page.pixels(), calm) > 2000, "File, About shows the About box")
+        page.key("Enter")
+        check(differing(page.pixels(), calm) == 0, "Enter closes the About box")
+
+        # F3 asks before the program ends; Cancel keeps it running.
         page.key("F3")
         check(differing(page.pixels(), calm) > 2000, "F3 shows the quit confirmation")
         # A click on the window the message box holds off sounds the warning alarm, a tone of
