@@ -3,11 +3,11 @@
 pixel for pixel the window device's first frame; Down scrolls it; File, Save As a new name;
 the file downloaded, a value changed in it and imported again; the page reloaded; File, Open
 that name shows the changed value; a save the browser's storage refuses is told as not saved;
-a name typed with a dead key and an input method; the About box; F3 asks before the program ends, a click
-behind the question sounds the alarm, and Cancel keeps the program running; the wheel and a
-click; the screen at a device pixel ratio of 2, as the page is resized and on a page smaller than the
-least screen; F3 and OK end the
-program. No request leaves the page's own server.
+a name typed with a dead key and an input method; the About box; F3 asks before the program
+ends, a click behind the question sounds the alarm, and Cancel keeps the program running; the
+wheel and a click; the screen at a device pixel ratio of 2, as the page is resized and on a
+page smaller than the least screen; F3 and OK end the program. No request leaves the page's
+own server.
 
     web_page_test.py PAGE_DIR PROGRAM [CHROMIUM]
 
