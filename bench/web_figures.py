@@ -25,13 +25,16 @@ def task_seconds(browser):
 
 
 def busy(browser, page, presses):
-    """Browser task time per key of `presses` (name, modifiers), each waited for to be shown."""
+    """Browser task time and pixels put on the canvas per key of `presses` (name, modifiers),
+    each waited for to be shown."""
     start = task_seconds(browser)
+    pixels = browser.evaluate("Module.vxPage.stats.pixels")
     for name, modifiers in presses:
         frames = page.frames()
         browser.key(name, modifiers)
         browser.wait_for("Module.vxPage.stats.frames > %d" % frames, what="the frame of " + name)
-    return (task_seconds(browser) - start) / len(presses)
+    put = browser.evaluate("Module.vxPage.stats.pixels") - pixels
+    return (task_seconds(browser) - start) / len(presses), put / len(presses)
 
 
 def main():
@@ -64,12 +67,14 @@ def main():
         print("navigation to first frame at 640x480, median of 11: %.1f ms (least %.1f, most %.1f)"
               % (statistics.median(firsts), min(firsts), max(firsts)))
 
-        line = busy(browser, page, [("Down", 0), ("Up", 0)] * 20)
+        line, line_pixels = busy(browser, page, [("Down", 0), ("Up", 0)] * 20)
         # Light and dark gray backgrounds in turn: each repaints the whole client.
         control = browser.MODIFIERS["Control"]
-        full = busy(browser, page, [("l", control), ("d", control)] * 20)
+        full, full_pixels = busy(browser, page, [("l", control), ("d", control)] * 20)
         print("browser task time per line step %.2f ms, per full repaint %.2f ms, ratio %.3f"
               % (line * 1000, full * 1000, line / full))
+        print("pixels put on the canvas per line step %.0f, per full repaint %.0f"
+              % (line_pixels, full_pixels))
 
         page.settle()
         start = task_seconds(browser)

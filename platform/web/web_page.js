@@ -33,7 +33,7 @@ Module.vxPage = (function () {
   let frameWords = null;
   let lastMove = null;
   let wheelRest = 0;
-  const stats = { frames: 0, firstFrame: 0, rects: 0, lastSync: '' };
+  const stats = { frames: 0, firstFrame: 0, rects: 0, pixels: 0, lastSync: '' };
 
   // "WxH" as PM_SCREEN takes it, or null.
   function sizeOf(text) {
@@ -333,6 +333,7 @@ Module.vxPage = (function () {
         }
         context.putImageData(frame, 0, 0, x0, y0, x1 - x0, y1 - y0);
         stats.rects++;
+        stats.pixels += (x1 - x0) * (y1 - y0);
       }
       if (stats.frames++ === 0) stats.firstFrame = performance.now();
     },
