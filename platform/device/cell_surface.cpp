@@ -45,15 +45,7 @@ void CellSurface::move(const Rect& src, int dx, int dy) {
         for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
     else
         for (int y = s.y0; y < s.y1; ++y) copyRow(y);
-    // What was drawn inside the source moves with it; what it covers is the move's now.
-    Rect dest = s.translated(dx, dy);
-    carried_ = drawn_;
-    carried_.intersect(s);
-    carried_.translate(dx, dy);
-    drawn_.subtract(dest);
-    drawn_.add(carried_);
-    damage_.add(dest);
-    recordMove(s, dx, dy);
+    noteMove(s, dx, dy);
 }
 
 void CellSurface::put(int x, int y, char32_t ch, Rgb fg, bool underline) {

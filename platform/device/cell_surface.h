@@ -57,7 +57,6 @@ private:
     std::vector<Cell> cells_;
     const Cell* lent_ = nullptr;
     const Cell* shown_ = nullptr;  // lent_, or else the first of cells_
-    Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 
 }  // namespace vx

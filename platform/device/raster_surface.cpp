@@ -135,19 +135,10 @@ void RasterSurface::move(const Rect& src, int dx, int dy) {
         for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
     else
         for (int y = s.y0; y < s.y1; ++y) copyRow(y);
-    const Rect dest = s.translated(dx, dy);
-    if (!recordsMoves_) {
-        damage(dest);
-        return;
-    }
-    // What was drawn inside the source moves with it; what it covers is the move's now.
-    carried_ = drawn_;
-    carried_.intersect(s);
-    carried_.translate(dx, dy);
-    drawn_.subtract(dest);
-    drawn_.add(carried_);
-    damage_.add(dest);
-    recordMove(s, dx, dy);
+    if (recordsMoves_)
+        noteMove(s, dx, dy);
+    else
+        damage(s.translated(dx, dy));
 }
 
 void RasterSurface::setPixel(int x, int y, Rgb c) {

@@ -70,7 +70,6 @@ private:
     int borrowedPitch_ = 0;
     Size borrowedRoom_;
     const std::uint32_t* lent_ = nullptr;
-    Region carried_;  // kept to keep its storage: moves come at every scroll
 };
 
 }  // namespace vx

@@ -70,6 +70,18 @@ public:
     }
 
 protected:
+    // A move of `source` by (dx, dy), made: its destination is damaged, and what was drawn
+    // inside the source moves with it, while what it covers is the move's now.
+    void noteMove(const Rect& source, int dx, int dy) {
+        const Rect dest = source.translated(dx, dy);
+        carried_ = drawn_;
+        carried_.intersect(source);
+        carried_.translate(dx, dy);
+        drawn_.subtract(dest);
+        drawn_.add(carried_);
+        damage_.add(dest);
+        recordMove(source, dx, dy);
+    }
     void recordMove(const Rect& source, int dx, int dy) {
         if (moveCount_ == moves_.size())
             movesOverflowed_ = true;
@@ -83,6 +95,7 @@ protected:
     bool recordsMoves_ = false;  // set by a surface that records its moves
 
 private:
+    Region carried_;  // kept to keep its storage: moves come at every scroll
     static constexpr std::size_t kMovesKept = 8;
     std::array<SurfaceMove, kMovesKept> moves_{};
     std::size_t moveCount_ = 0;
