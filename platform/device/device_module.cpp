@@ -17,6 +17,25 @@ std::filesystem::path moduleBeside(const std::filesystem::path& exeDir, std::str
     return (exeDir / relative / file).lexically_normal();
 }
 
+// The module's libraries find each other's functions first: each of the thousands of lookups
+// their load makes then passes no library of the program's own scope on the way. Not where an
+// allocator is interposed ahead of the C library's (preloaded, or a sanitizer's runtime): the
+// module's libraries would call the C library's malloc and free directly while the C library's
+// own allocations came from the other, and memory would be freed by an allocator that did not
+// give it.
+int ownScopeFirst() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return 0;
+#else
+    void* libc = ::dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!libc) return 0;
+    const bool ownAllocator = ::dlsym(libc, "malloc") == ::dlsym(RTLD_DEFAULT, "malloc") &&
+                              ::dlsym(libc, "free") == ::dlsym(RTLD_DEFAULT, "free");
+    ::dlclose(libc);
+    return ownAllocator ? RTLD_DEEPBIND : 0;
+#endif
+}
+
 }  // namespace
 
 LoadedModule openDeviceModule(const char* what, const char* file, const char* entry, std::string& error) {
@@ -46,7 +65,7 @@ LoadedModule openModuleAt(const char* what, const std::string& path, const char*
     // functions behind a device a session calls few, and binding each on its first call halves
     // the cost of the load. NODELETE: fonts and presenters made by the module may be released
     // after the handle.
-    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE | ownScopeFirst());
     if (!handle) {
         const char* why = ::dlerror();
         error = std::string("the ") + what + " does not load: " + (why ? why : path);
