@@ -3,7 +3,9 @@
 # that opens one and presents once. Instructions to the first presented frame (callgrind,
 # repeatable), wall time to it (median of several runs), peak memory and the shared objects
 # the process starts; and the instructions of the first start, before the font's glyphs are
-# kept. The terminal's start-up is measured by tty_first_frame.py.
+# kept. The floor exits right after its present; the program's count stops at the end of its
+# first present too, and its whole run, the session's end and teardown included, is shown
+# beside. The terminal's start-up is measured by tty_first_frame.py.
 #   tests/e2e/with_xvfb.sh first_frame.sh VEXOLAN SDL_FLOOR [RUNS]
 set -eu
 : "${DISPLAY:?an X server; run under tests/e2e/with_xvfb.sh}"
@@ -19,6 +21,15 @@ export DBUS_SESSION_BUS_ADDRESS=disabled:
 instructions() {
     valgrind --tool=callgrind --callgrind-out-file="$WORK/cg.out" "$@" >/dev/null 2>"$WORK/cg.log"
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$WORK/cg.log"
+}
+
+# The program's instructions to the end of its first present, as the floor's are to its exit
+# right after its own; then those of the whole run, the session's end and teardown included.
+program_instructions() {
+    rm -f "$WORK"/cg.out*
+    valgrind --tool=callgrind --dump-after='vx::HookedPresenter::present*' --callgrind-out-file="$WORK/cg.out" \
+        "$@" >/dev/null 2>"$WORK/cg.log"
+    echo "$(sed -n 's/^totals: //p' "$WORK/cg.out.1") $(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$WORK/cg.log")"
 }
 
 median_ms() {
@@ -48,8 +59,9 @@ cd "$WORK"
 # the first after a font or FreeType change finds them. The first start is measured with a
 # cache of this run's own that is empty, and fills it; the rest find it filled.
 export XDG_CACHE_HOME="$WORK/cache"
-first=$(instructions "$VEXOLAN")
-fi=$(instructions "$FLOOR"); pi=$(instructions "$VEXOLAN")
+set -- $(program_instructions "$VEXOLAN"); first=$1; first_whole=$2
+fi=$(instructions "$FLOOR")
+set -- $(program_instructions "$VEXOLAN"); pi=$1; pi_whole=$2
 # The program starts SDL's video in the C locale (see sdl_compose_locale.h); so does this floor.
 ci=$(LC_ALL=C instructions "$FLOOR")
 ft=$(median_ms "$FLOOR"); pt=$(median_ms "$VEXOLAN")
@@ -68,3 +80,5 @@ printf '%-26s %14s\n' "window floor, LC_ALL=C" "$ci"
 printf '%-26s %14.2f\n' "  vexolan / that floor" "$(echo "$pi / $ci" | bc -l)"
 printf '%-26s %14s\n' "vexolan, first start" "$first"
 printf '%-26s %14.2f\n' "  first start / floor C" "$(echo "$first / $ci" | bc -l)"
+printf '%-26s %14s %14s\n' "with the session's end" "$pi_whole" "$first_whole"
+printf '%-26s %14.2f %14.2f\n' "  / floor C" "$(echo "$pi_whole / $ci" | bc -l)" "$(echo "$first_whole / $ci" | bc -l)"
