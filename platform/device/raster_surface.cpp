@@ -156,6 +156,14 @@ void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* ma
     damage(c);
 }
 
+void RasterSurface::blendMaskInDamage(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch,
+                                      Rgb colour, const Rect& clip) {
+    Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
+    if (c.empty()) return;
+    blendCoverage(pixels_ + std::size_t(c.y0) * pitch_ + c.x0, pitch_,
+                  mask + std::size_t(c.y0 - y) * maskPitch + (c.x0 - x), maskPitch, c.width(), c.height(), colour);
+}
+
 }  // namespace vx
 
 namespace vx {

@@ -29,6 +29,10 @@ public:
     // touching only pixels inside `clip`.
     void blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch, Rgb colour,
                    const Rect& clip);
+    // The same where the caller has recorded the damage already: a run of glyphs records its
+    // ink box once, and then each glyph costs no search of the damage.
+    void blendMaskInDamage(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch, Rgb colour,
+                           const Rect& clip);
     const std::uint32_t* data() const { return lent_ ? lent_ : pixels_; }
     int pitch() const { return pitch_; }
 

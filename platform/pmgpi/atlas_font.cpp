@@ -15,15 +15,15 @@ void AtlasFont::draw(Surface& surface, int x, int baseline, const unsigned char*
     // Cells have their own font; pixels drawn here would mean nothing there.
     if (surface.kind() != Surface::Kind::Raster) return;
     auto& raster = static_cast<RasterSurface&>(surface);
-    // Recording the run's damage first lets each glyph's own record find it covered,
-    // so the damage list grows by one rectangle per run, not one per glyph.
+    // The run's damage is recorded once, and covers every glyph's: the damage list grows by
+    // one rectangle per run, and no glyph searches it.
     surface.damage(inkBox(x, baseline, text, count).intersect(clip));
     int pen = x;
     for (int i = 0; i < count; ++i) {
         const GlyphBox& g = drawnGlyph(text[i]);
         if (g.width > 0 && g.height > 0)
-            raster.blendMask(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width, colour,
-                             clip);
+            raster.blendMaskInDamage(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width,
+                                     colour, clip);
         pen += g.advance;
     }
 }
