@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "coverage_blend.h"
 
@@ -16,11 +19,10 @@ void RasterSurface::resize(Size size) {
     size_ = {std::max(size.w, 0), std::max(size.h, 0)};
     lent_ = nullptr;
     if (borrowed_ && size_.w <= borrowedRoom_.w && size_.h <= borrowedRoom_.h) {
+        // Taken as the lender has them, not cleared: a screen is painted whole before it is
+        // first shown and after every resize, and clearing would only be written over.
         pixels_ = borrowed_;
         pitch_ = borrowedPitch_;
-        // Row by row as any fill: the C library clears a block this large with a string
-        // instruction that the start-up's instruction counts take byte by byte.
-        fill(bounds(), 0);
     } else {
         useOwnBlock();
     }
@@ -79,21 +81,48 @@ namespace {
 
 // Sixteen pixels a step where the row is long enough: clearing a window's background is most
 // of the pixels a paint writes.
-void fillRow(std::uint32_t* row, int w, Rgb colour) {
-    int x = 0;
+void fillRows(std::uint32_t* row, int pitch, int w, int h, Rgb colour) {
+    for (; h > 0; --h, row += pitch) {
+        int x = 0;
 #if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(int(colour));
-    for (; x + 16 <= w; x += 16) {
-        auto* at = reinterpret_cast<__m128i*>(row + x);
-        _mm_storeu_si128(at, four);
-        _mm_storeu_si128(at + 1, four);
-        _mm_storeu_si128(at + 2, four);
-        _mm_storeu_si128(at + 3, four);
-    }
-    for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        const __m128i four = _mm_set1_epi32(int(colour));
+        for (; x + 16 <= w; x += 16) {
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, four);
+            _mm_storeu_si128(at + 1, four);
+            _mm_storeu_si128(at + 2, four);
+            _mm_storeu_si128(at + 3, four);
+        }
+        for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
 #endif
-    for (; x < w; ++x) row[x] = colour;
+        for (; x < w; ++x) row[x] = colour;
+    }
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VX_WIDE_FILL 1
+// Thirty-two pixels a step, where the processor has 256-bit stores.
+__attribute__((target("avx2"))) void fillRowsWide(std::uint32_t* row, int pitch, int w, int h, Rgb colour) {
+    const __m256i eight = _mm256_set1_epi32(int(colour));
+    for (; h > 0; --h, row += pitch) {
+        int x = 0;
+        for (; x + 32 <= w; x += 32) {
+            auto* at = reinterpret_cast<__m256i*>(row + x);
+            _mm256_storeu_si256(at, eight);
+            _mm256_storeu_si256(at + 1, eight);
+            _mm256_storeu_si256(at + 2, eight);
+            _mm256_storeu_si256(at + 3, eight);
+        }
+        for (; x + 8 <= w; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), eight);
+        // The last up to seven in one store of eight that ends with the row, over some filled.
+        if (x < w && w >= 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + w - 8), eight);
+            x = w;
+        }
+        for (; x < w; ++x) row[x] = colour;
+    }
+}
+#endif
 
 }  // namespace
 
@@ -108,7 +137,12 @@ void RasterSurface::fill(const Rect& r, Rgb colour) {
         for (int y = c.y0; y < c.y1; ++y, row += pitch_)
             for (int x = 0; x < w; ++x) row[x] = colour;
     } else {
-        for (int y = c.y0; y < c.y1; ++y, row += pitch_) fillRow(row, w, colour);
+#if defined(VX_WIDE_FILL)
+        if (__builtin_cpu_supports("avx2"))
+            fillRowsWide(row, pitch_, w, c.height(), colour);
+        else
+#endif
+            fillRows(row, pitch_, w, c.height(), colour);
     }
     damage(c);
 }

@@ -15,17 +15,20 @@ void AtlasFont::draw(Surface& surface, int x, int baseline, const unsigned char*
     // Cells have their own font; pixels drawn here would mean nothing there.
     if (surface.kind() != Surface::Kind::Raster) return;
     auto& raster = static_cast<RasterSurface&>(surface);
-    // The run's damage is recorded once, and covers every glyph's: the damage list grows by
-    // one rectangle per run, and no glyph searches it.
-    surface.damage(inkBox(x, baseline, text, count).intersect(clip));
+    // The run's damage is recorded once, after its glyphs, and covers every glyph's: the damage
+    // list grows by one rectangle per run, and no glyph searches it.
+    Rect ink;
     int pen = x;
     for (int i = 0; i < count; ++i) {
         const GlyphBox& g = drawnGlyph(text[i]);
-        if (g.width > 0 && g.height > 0)
+        if (g.width > 0 && g.height > 0) {
             raster.blendMaskInDamage(pen + g.left, baseline - g.top, g.width, g.height, atlas_.coverage(g), g.width,
                                      colour, clip);
+            ink = ink.unite(Rect::fromSize(pen + g.left, baseline - g.top, g.width, g.height));
+        }
         pen += g.advance;
     }
+    surface.damage(ink.intersect(clip));
 }
 
 Rect AtlasFont::inkBox(int x, int baseline, const unsigned char* text, int count) const {
