@@ -41,6 +41,27 @@ TEST(RasterSurfaceResize, KeepsItsBlockWithinTheLargestSizeSeen) {
     }
 }
 
+// A fill covers its rectangle exactly at every width the row loops split differently (the
+// narrow loop, the steps of four, eight and thirty-two, the tails), starting at odd columns,
+// and leaves every pixel around it alone.
+TEST(RasterSurfaceFill, CoversExactlyItsRectangleAtEveryWidth) {
+    constexpr std::uint32_t kAround = 0x0A0B0C, kInk = 0xC0FFEE;
+    RasterSurface s({80, 6});
+    for (int w : {1, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 39, 40, 63, 64, 65, 77}) {
+        for (int x0 : {0, 1, 3}) {
+            if (x0 + w > 80) continue;
+            SCOPED_TRACE(testing::Message() << "width " << w << " from " << x0);
+            s.fill(s.bounds(), kAround);
+            s.fill({x0, 1, x0 + w, 5}, kInk);
+            for (int y = 0; y < 6; ++y)
+                for (int x = 0; x < 80; ++x) {
+                    const bool inside = y >= 1 && y < 5 && x >= x0 && x < x0 + w;
+                    ASSERT_EQ(s.pixel(x, y), inside ? kInk : kAround) << x << "," << y;
+                }
+        }
+    }
+}
+
 // Drawn into pixels kept elsewhere with rows longer than the screen (a window surface): every
 // drawing operation lands a pitch apart and leaves the rest of each row alone; a size the
 // pixels have no room for goes to a block of its own, and the pixels given up are not touched.
