@@ -160,15 +160,17 @@ void RasterSurface::invert(const Rect& r) {
 void RasterSurface::move(const Rect& src, int dx, int dy) {
     Rect s = src.intersect(bounds()).intersect(bounds().translated(-dx, -dy));
     if (s.empty() || (dx == 0 && dy == 0)) return;
-    int w = s.width();
-    auto copyRow = [&](int y) {
-        std::memmove(pixels_ + std::size_t(y + dy) * pitch_ + s.x0 + dx, pixels_ + std::size_t(y) * pitch_ + s.x0,
-                     std::size_t(w) * 4);
-    };
-    if (dy > 0)
-        for (int y = s.y1 - 1; y >= s.y0; --y) copyRow(y);
-    else
-        for (int y = s.y0; y < s.y1; ++y) copyRow(y);
+    // Row after row against the direction of the move, so that no row is overwritten before
+    // it is copied; a step walks the pointers rather than working each row's place out again.
+    const std::size_t bytes = std::size_t(s.width()) * 4;
+    const std::ptrdiff_t step = dy > 0 ? -std::ptrdiff_t(pitch_) : std::ptrdiff_t(pitch_);
+    const std::ptrdiff_t offset = std::ptrdiff_t(dy) * pitch_ + dx;
+    std::uint32_t* from = pixels_ + std::size_t(dy > 0 ? s.y1 - 1 : s.y0) * pitch_ + s.x0;
+    for (int rows = s.height();;) {
+        std::memmove(from + offset, from, bytes);
+        if (--rows == 0) break;
+        from += step;
+    }
     if (recordsMoves_)
         noteMove(s, dx, dy);
     else
@@ -183,11 +185,8 @@ void RasterSurface::setPixel(int x, int y, Rgb c) {
 
 void RasterSurface::blendMask(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch,
                               Rgb colour, const Rect& clip) {
-    Rect c = Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds());
-    if (c.empty()) return;
-    blendCoverage(pixels_ + std::size_t(c.y0) * pitch_ + c.x0, pitch_,
-                  mask + std::size_t(c.y0 - y) * maskPitch + (c.x0 - x), maskPitch, c.width(), c.height(), colour);
-    damage(c);
+    blendMaskInDamage(x, y, w, h, mask, maskPitch, colour, clip);
+    damage(Rect::fromSize(x, y, w, h).intersect(clip).intersect(bounds()));
 }
 
 void RasterSurface::blendMaskInDamage(int x, int y, int w, int h, const std::uint8_t* mask, int maskPitch,

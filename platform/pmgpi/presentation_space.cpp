@@ -10,6 +10,7 @@ Rgb PresentationSpace::resolve(LONG colour) const {
 }
 
 void PresentationSpace::fill(const Rect& screenRect, Rgb colour) {
+    if (!meets(screenRect)) return;
     for (const Rect& c : clip_.rects()) surface_->fill(screenRect.intersect(c), colour);
 }
 

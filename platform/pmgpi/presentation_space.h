@@ -26,9 +26,13 @@ public:
     void place(const Rect& frame, const Region& clip) {
         frame_ = frame;
         clip_ = clip;
+        clipBounds_ = clip_.bounds();
     }
     const Rect& frame() const { return frame_; }
     const Region& clip() const { return clip_; }
+    // Whether a drawing in `screenRect` may touch anything: a control draws all its parts
+    // whatever small piece of it is being repainted.
+    bool meets(const Rect& screenRect) const { return screenRect.intersects(clipBounds_); }
     Surface& surface() const { return *surface_; }
     const Font& font() const { return *font_; }
     PsAttributes& attributes() { return attrs_; }
@@ -52,6 +56,7 @@ private:
     const Font* font_;
     Rect frame_;
     Region clip_;
+    Rect clipBounds_;
     PsAttributes attrs_;
     std::vector<PsAttributes> saved_;
 };

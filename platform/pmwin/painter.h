@@ -29,6 +29,9 @@ public:
     const Look& look() const { return look_; }
 
     void fill(const Rect& r, Rgb c) { ps_.fill(toScreen(r), c); }
+    // Whether anything drawn inside `r` can show: a part of a control that lies outside what
+    // is being repainted is passed by whole.
+    bool meets(const Rect& r) const { return ps_.meets(toScreen(r)); }
     void invert(const Rect& r);
     // An outline one unit wide.
     void frame(const Rect& r, Rgb c);

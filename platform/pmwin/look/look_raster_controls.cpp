@@ -15,16 +15,17 @@ void RasterLook::drawScrollBar(Painter& p, const ScrollBarLook& s) const {
     int a = s.arrowLength;
     Rect first = s.vertical ? Rect{b.x0, b.y0, b.x1, b.y0 + a} : Rect{b.x0, b.y0, b.x0 + a, b.y1};
     Rect second = s.vertical ? Rect{b.x0, b.y1 - a, b.x1, b.y1} : Rect{b.x1 - a, b.y0, b.x1, b.y1};
-    if (a > 0) {
+    // A line step repaints only the track around the slider's ends; the arrows stay as they are.
+    if (a > 0 && p.meets(first))
         arrowMark(p, raisedBox(p, first, s.pressedPart == 1, scale_), s.vertical ? Direction::Up : Direction::Left,
                   s.enabled, l);
+    if (a > 0 && p.meets(second))
         arrowMark(p, raisedBox(p, second, s.pressedPart == 2, scale_),
                   s.vertical ? Direction::Down : Direction::Right, s.enabled, l);
-    }
     if (s.enabled && s.sliderLength > 0) {
         Rect slider = s.vertical ? Rect{b.x0, s.sliderStart, b.x1, s.sliderStart + s.sliderLength}
                                  : Rect{s.sliderStart, b.y0, s.sliderStart + s.sliderLength, b.y1};
-        raisedBox(p, slider, false, scale_);
+        if (p.meets(slider)) raisedBox(p, slider, false, scale_);
     }
 }
 
