@@ -45,6 +45,13 @@ public:
     std::size_t addBitmap(const std::uint8_t* rows, int width, int height, int pitch) {
         std::size_t start = coverage_.size();
         if (width <= 0 || height <= 0) return start;
+        // Rows that follow each other, as a kept glyph's do, come in one piece.
+        if (pitch == width) {
+            const std::size_t bytes = std::size_t(width) * std::size_t(height);
+            coverage_.resize(start + bytes);
+            std::copy_n(rows, bytes, coverage_.begin() + std::ptrdiff_t(start));
+            return start;
+        }
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = rows + std::ptrdiff_t(y) * pitch;
             coverage_.insert(coverage_.end(), row, row + width);

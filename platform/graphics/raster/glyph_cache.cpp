@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -290,15 +291,17 @@ std::optional<CachedGlyphs> readGlyphCache(const std::filesystem::path& file, co
     if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
         st.st_size <= 0 || std::size_t(st.st_size) > kMostFileBytes)
         return std::nullopt;
-    std::string bytes(std::size_t(st.st_size), '\0');
+    // Not cleared first: every byte is read into it.
+    const std::size_t size = std::size_t(st.st_size);
+    auto bytes = std::make_unique_for_overwrite<char[]>(size);
     std::size_t got = 0;
-    while (got < bytes.size()) {
-        ssize_t n = ::read(fd.fd, bytes.data() + got, bytes.size() - got);
+    while (got < size) {
+        ssize_t n = ::read(fd.fd, bytes.get() + got, size - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return std::nullopt;
         got += std::size_t(n);
     }
-    return decodeGlyphCache(bytes, key);
+    return decodeGlyphCache({bytes.get(), size}, key);
 }
 
 bool writeGlyphCache(const std::filesystem::path& file, const std::string& key, const FontInfo& info,
