@@ -8,7 +8,11 @@ Prints the mean, spread and extremes of the instructions of STEPS line steps (Do
 the table and Up again, over and over), of full repaints (Ctrl+W and Ctrl+D turn the table white
 and dark grey again, which repaints all of it), and their ratio; then the window pixels each kind
 of step hands SDL to show and those it copies into the window first, from a run of its own
-without callgrind that reads the presenter's counts (PM_BENCH_UPLOADS) after every step."""
+without callgrind that reads the presenter's counts (PM_BENCH_UPLOADS) after every step.
+A session before them shows the whole table once and ends, so that the font's glyphs are kept as
+they are for anyone who has used the program before; the steps' session takes one key that
+changes nothing first, for the keyboard map the X library reads again at the server's first
+faked key."""
 import os
 import re
 import statistics
@@ -152,6 +156,28 @@ def start(vexolan, env, work, command):
     return app, d, w
 
 
+def keep_glyphs(vexolan, env, work):
+    """A session of its own first, which shows the whole table and ends, keeps the glyphs of the
+    font that the steps show, as a session finds them after the program has been used once."""
+    app, d, w = start(vexolan, env, work, [])
+    try:
+        shown = settle(w)
+        for _ in range(4):
+            press(d, "Next")
+            try:
+                shown = settle(w, shown, timeout=5.0)
+            except RuntimeError:
+                break  # at the table's end
+        press(d, "F3")
+        time.sleep(0.5)
+        press(d, "Return")
+        app.wait(timeout=30)
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.wait()
+
+
 def describe(name, figures):
     mean = statistics.mean(figures)
     spread = statistics.pstdev(figures)
@@ -169,16 +195,17 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         env = dict(os.environ, PM_DISPLAY="sdl", SDL_AUDIODRIVER="dummy", LC_ALL="C",
                    DBUS_SESSION_BUS_ADDRESS="disabled:", XDG_CACHE_HOME=os.path.join(work, "cache"))
-        # A start of its own first keeps the font's glyphs, as every start but the first finds them.
-        subprocess.run([vexolan], env=dict(env, PM_BENCH_FIRST_FRAME="1"), cwd=work,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        out = os.path.join(work, "cg.out")
         # The table scrolls 21 rows at 640x480; twenty each way keeps every step a scroll.
         lines = [("Down" if (i // 20) % 2 == 0 else "Up") for i in range(count)]
         fulls = ["Control_L+w", "Control_L+d"] * 10
+        keep_glyphs(vexolan, env, work)
+        out = os.path.join(work, "cg.out")
         app, d, w = start(vexolan, env, work, ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
                                                "--log-file=" + os.path.join(work, "vg.log")])
         try:
+            # The server's first faked key makes the X library read the keyboard's map again,
+            # once in a session; a key that changes nothing takes that before the steps.
+            press(d, "Shift_L")
             counts = Counts(app.pid, out)
             line = describe("line step", steps(d, w, counts, lines))
             full = describe("full repaint", steps(d, w, counts, fulls))
