@@ -334,19 +334,29 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
         left = dest.x0;
         right = dest.x1;
     } else {
-        int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
-                     shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
-                     std::abs(move.dy) * (screen.w - source.width());
-        if (beside * 2 > int(dest.area())) {
-            unsure_.add(dest);
-            return;
+        // The columns beside can differ in every row the scroll covers; only where that many
+        // could tip the balance are they counted.
+        int besideWidth = screen.w - source.width();
+        int rowsTouched = dest.height() + std::abs(move.dy);
+        if (besideWidth * rowsTouched * 2 > int(dest.area())) {
+            int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
+                         shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
+                         std::abs(move.dy) * besideWidth;
+            if (beside * 2 > int(dest.area())) {
+                unsure_.add(dest);
+                return;
+            }
         }
     }
     // Where the terminal fills the rows it scrolls in with the current background, that of
     // the row to come there saves writing its blanks.
     int firstExposed = move.dy > 0 ? top : bottom - 1;
-    Cell exposed{U' ', 0, commonBackground(&cells.at(left, firstExposed), right - left), false};
-    bool exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
+    Cell exposed{U' ', 0, 0, false};
+    bool exposedKnown = false;
+    if (writer_.erasesInBackground()) {
+        exposed.bg = commonBackground(&cells.at(left, firstExposed), right - left);
+        exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
+    }
     if (!writer_.scroll(top, bottom, left, right, move.dy)) {
         unsure_.add(dest);
         return;
@@ -354,12 +364,14 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
     shadow_.scroll(top, bottom, left, right, move.dy, exposedKnown ? &exposed : nullptr);
     // What was unsure in the scrolled part is unsure where it went.
     const Rect region{left, top, right, bottom};
-    scratch_ = unsure_;
-    scratch_.intersect(region);
-    unsure_.subtract(region);
-    scratch_.translate(0, move.dy);
-    scratch_.intersect(region);
-    unsure_.add(scratch_);
+    if (unsure_.intersects(region)) {
+        scratch_ = unsure_;
+        scratch_.intersect(region);
+        unsure_.subtract(region);
+        scratch_.translate(0, move.dy);
+        scratch_.intersect(region);
+        unsure_.add(scratch_);
+    }
     Rect leftBehind = move.dy > 0 ? Rect{left, top, right, dest.y0} : Rect{left, dest.y1, right, bottom};
     unsure_.add(leftBehind);
     unsure_.add({left, dest.y0, dest.x0, dest.y1});

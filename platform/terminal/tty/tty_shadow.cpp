@@ -1,6 +1,7 @@
 #include "tty_shadow.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vx {
 
@@ -9,7 +10,6 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
     rowStart_.resize(std::size_t(size_.h));
-    column_.resize(std::size_t(size_.h));
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
@@ -25,14 +25,28 @@ void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const C
     // Rows scrolled out of the region come back in at its other end, to be filled.
     auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
     std::rotate(first, dy > 0 ? last - rows : first + rows, last);
-    // Between margins the few columns outside stay where they were: they are turned back.
-    int height = bottom - top, shift = dy > 0 ? rows : -rows;
-    for (int x = 0; x < size_.w; ++x) {
+    // Between margins the few columns outside stay where they were: each is turned back in
+    // place, every cell moved once along the cycles of the turn.
+    const int height = bottom - top;
+    const int step = dy > 0 ? rows : height - rows;
+    const int cycles = std::gcd(height, step);
+    const std::size_t* starts = rowStart_.data() + top;
+    Cell* const cells = cells_.data();
+    const int width = size_.w;
+    for (int x = 0; x < width; ++x) {
         if (x == left) x = right;
-        if (x >= size_.w) break;
-        for (int y = top; y < bottom; ++y) column_[std::size_t(y)] = cells_[index(x, y)];
-        for (int y = top; y < bottom; ++y)
-            cells_[index(x, y)] = column_[std::size_t(top + (y - top + shift + height) % height)];
+        if (x >= width) break;
+        for (int start = 0; start < cycles; ++start) {
+            const Cell held = cells[starts[start] + std::size_t(x)];
+            int at = start;
+            for (;;) {
+                int from = at + step < height ? at + step : at + step - height;
+                if (from == start) break;
+                cells[starts[at] + std::size_t(x)] = cells[starts[from] + std::size_t(x)];
+                at = from;
+            }
+            cells[starts[at] + std::size_t(x)] = held;
+        }
     }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
         auto row = cells_.begin() + std::ptrdiff_t(index(left, y));

@@ -21,6 +21,9 @@ TtyWriter::TtyWriter(const TtyCapabilities& capabilities) : capabilities_(capabi
 void TtyWriter::resize(Size size) {
     size_ = size;
     cursorX_ = cursorY_ = kUnknown;
+    // What ends every scroll, the same for every scroll at this size.
+    wholeRegion_.clear();
+    if (size.h > 0) capabilities_.scrollRegion.append(wholeRegion_, 0, size.h - 1);
 }
 
 void TtyWriter::forget() {
@@ -193,7 +196,7 @@ bool TtyWriter::scroll(int top, int bottom, int left, int right, int dy) {
         moveTo(left, up ? bottom - 1 : top);
         for (int i = 0; i < rows; ++i) out_ += one;
     }
-    c.scrollRegion.append(out_, 0, size_.h - 1);
+    out_ += wholeRegion_;
     if (sides) clearSideMargins();
     cursorX_ = cursorY_ = kUnknown;
     return true;
@@ -210,7 +213,7 @@ void TtyWriter::clearScreen() {
     plainForErasing();
     // A write cut short may have left a scroll between its region and margins.
     if (sideMarginsUsed_) {
-        capabilities_.scrollRegion.append(out_, 0, size_.h - 1);
+        out_ += wholeRegion_;
         clearSideMargins();
     }
     out_ += capabilities_.clearScreen;
