@@ -27,7 +27,7 @@ void Region::reserve(std::size_t n) {
         return;
     }
     spill_.resize(grown);
-    std::copy(inline_.begin(), inline_.begin() + std::ptrdiff_t(size_), spill_.begin());
+    std::copy(inline_.rects, inline_.rects + size_, spill_.begin());
     spilled_ = true;
 }
 
