@@ -62,8 +62,13 @@ Rgb commonBackground(const Cell* row, int width) {
     constexpr int kKinds = 4;
     Rgb kinds[kKinds] = {};
     int counts[kKinds] = {};
-    int used = 0;
+    int used = 0, last = 0;
     for (int x = 0; x < width; ++x) {
+        // Runs of one background are the rule: the kind of the cell before is tried first.
+        if (used > 0 && kinds[last] == row[x].bg) {
+            ++counts[last];
+            continue;
+        }
         int i = 0;
         while (i < used && kinds[i] != row[x].bg) ++i;
         if (i == used) {
@@ -71,6 +76,7 @@ Rgb commonBackground(const Cell* row, int width) {
             kinds[used++] = row[x].bg;
         }
         ++counts[i];
+        last = i;
     }
     int best = 0;
     for (int i = 1; i < used; ++i)

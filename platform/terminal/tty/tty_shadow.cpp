@@ -10,6 +10,7 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
     rowStart_.resize(std::size_t(size_.h));
+    rowCells_.resize(std::size_t(size_.h));
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
@@ -31,21 +32,24 @@ void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const C
     const int step = dy > 0 ? rows : height - rows;
     const int cycles = std::gcd(height, step);
     const std::size_t* starts = rowStart_.data() + top;
-    Cell* const cells = cells_.data();
     const int width = size_.w;
-    for (int x = 0; x < width; ++x) {
-        if (x == left) x = right;
-        if (x >= width) break;
-        for (int start = 0; start < cycles; ++start) {
-            const Cell held = cells[starts[start] + std::size_t(x)];
-            int at = start;
-            for (;;) {
-                int from = at + step < height ? at + step : at + step - height;
-                if (from == start) break;
-                cells[starts[at] + std::size_t(x)] = cells[starts[from] + std::size_t(x)];
-                at = from;
+    if (right - left < width) {
+        Cell** rows = rowCells_.data();
+        for (int y = 0; y < height; ++y) rows[y] = cells_.data() + starts[y];
+        for (int x = 0; x < width; ++x) {
+            if (x == left) x = right;
+            if (x >= width) break;
+            for (int start = 0; start < cycles; ++start) {
+                const Cell held = rows[start][x];
+                int at = start;
+                for (;;) {
+                    int from = at + step < height ? at + step : at + step - height;
+                    if (from == start) break;
+                    rows[at][x] = rows[from][x];
+                    at = from;
+                }
+                rows[at][x] = held;
             }
-            cells[starts[at] + std::size_t(x)] = held;
         }
     }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
