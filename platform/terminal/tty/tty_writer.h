@@ -64,6 +64,13 @@ private:
     const TtyCapabilities& capabilities_;
     std::string out_;
     std::string wholeRegion_;  // the scrolling region set back to the whole screen
+    // The last scroll and its bytes; a zero dy matches no scroll.
+    struct ScrollKey {
+        int top = 0, bottom = 0, left = 0, right = 0, dy = 0;
+        friend bool operator==(const ScrollKey&, const ScrollKey&) = default;
+    };
+    ScrollKey lastScrollKey_;
+    std::string lastScroll_;
     Size size_;
     int cursorX_ = kUnknown, cursorY_ = kUnknown;
     int fg_ = kUnknown, bg_ = kUnknown;
