@@ -27,12 +27,12 @@ void Region::reserve(std::size_t n) {
         return;
     }
     spill_.resize(grown);
-    std::copy(inline_.begin(), inline_.begin() + std::ptrdiff_t(size_), spill_.begin());
+    std::copy(inline_.rects, inline_.rects + size_, spill_.begin());
     spilled_ = true;
 }
 
 void Region::push(const Rect& r) {
-    reserve(size_ + 1);
+    if (size_ == capacity()) reserve(size_ + 1);
     data()[size_++] = r;
 }
 
@@ -108,6 +108,11 @@ bool Region::intersects(const Rect& q) const {
 
 void Region::add(const Rect& r) {
     if (r.empty()) return;
+    if (size_ == 0) {
+        // Nothing to cut it by or join it to.
+        push(r);
+        return;
+    }
     const std::size_t have = size_;
     for (std::size_t h = 0; h < have; ++h)
         if (data()[h].contains(r)) return;
@@ -173,6 +178,11 @@ void Region::intersect(const Rect& clip) {
 
 void Region::intersect(const Region& other) {
     if (&other == this) return;
+    if (other.size_ == 1) {
+        // The common case, a window's visible part: one rectangle, clipped in place.
+        intersect(other.data()[0]);
+        return;
+    }
     // The products are written behind the rectangles they come from, then moved down.
     const std::size_t have = size_;
     for (std::size_t i = 0; i < have; ++i)

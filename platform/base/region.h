@@ -3,7 +3,6 @@
 // few overlaps, so a plain list beats a banded structure on both size and speed.
 // The first few rectangles live inside the object, so the regions that painting and
 // scrolling make and drop all the time never touch the heap.
-#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -51,8 +50,8 @@ private:
     // as a new screen size does, passes through thirty.
     static constexpr std::size_t kInline = 32;
 
-    Rect* data() { return spilled_ ? spill_.data() : inline_.data(); }
-    const Rect* data() const { return spilled_ ? spill_.data() : inline_.data(); }
+    Rect* data() { return spilled_ ? spill_.data() : inline_.rects; }
+    const Rect* data() const { return spilled_ ? spill_.data() : inline_.rects; }
     std::size_t capacity() const { return spilled_ ? spill_.size() : kInline; }
     void reserve(std::size_t n);
     void push(const Rect& r);
@@ -63,7 +62,12 @@ private:
     void assign(const Region& other);
     void take(Region& other);
 
-    std::array<Rect, kInline> inline_{};
+    // Left unset until written: regions are made and dropped all the time, and clearing the
+    // room of every one each time costs more than most regions' whole work.
+    union Inline {
+        Inline() {}
+        Rect rects[kInline];
+    } inline_;
     // Once a region outgrows the inline room, all its rectangles live here; its size is
     // the capacity, and only the first size_ entries count.
     std::vector<Rect> spill_;

@@ -74,11 +74,13 @@ protected:
     // inside the source moves with it, while what it covers is the move's now.
     void noteMove(const Rect& source, int dx, int dy) {
         const Rect dest = source.translated(dx, dy);
-        carried_ = drawn_;
-        carried_.intersect(source);
-        carried_.translate(dx, dy);
-        drawn_.subtract(dest);
-        drawn_.add(carried_);
+        if (!drawn_.empty()) {
+            carried_ = drawn_;
+            carried_.intersect(source);
+            carried_.translate(dx, dy);
+            drawn_.subtract(dest);
+            drawn_.add(carried_);
+        }
         damage_.add(dest);
         recordMove(source, dx, dy);
     }

@@ -137,15 +137,26 @@ bool Desktop::isShowing(const Window& w) const {
 
 Region Desktop::visibleRegion(const Window& w, HWND ignore) const {
     Region r;
-    if (!isShowing(w)) return r;
-    const Rect own = screenRect(w);
+    if (!w.visible()) return r;
+    // The parent's rectangle gives the window's; the walk up the tree below finds whether
+    // every ancestor shows, as it goes.
+    const Window* parent = nullptr;
+    Rect pr, own;
+    if (w.hwnd == HWND_DESKTOP) {
+        own = screenRect(w);
+    } else {
+        parent = find(w.parent);
+        if (!parent) return r;
+        pr = screenRect(*parent);
+        own = placeIn(pr, w);
+    }
     r.add(own);
     // Up the tree, each parent's rectangle is worked out once and its children's from it.
     Rect cr = own;
     for (const Window* c = &w; c->hwnd != HWND_DESKTOP;) {
-        const Window* p = find(c->parent);
-        if (!p) return Region{};
-        const Rect pr = screenRect(*p);
+        const Window* p = c == &w ? parent : find(c->parent);
+        if (!p || !p->visible()) return Region{};
+        if (c != &w) pr = screenRect(*p);
         r.intersect(pr);
         for (HWND s : p->children) {
             if (s == c->hwnd) break;

@@ -159,6 +159,13 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
          {move({1, 2, w - 2, h - 1}, -1), row(h - 2, 105), present(), move({1, 1, w - 2, h - 2}, 1), row(1, 106),
           present()},
          true},
+        // The sides turn back in three cycles of four rows: a row drawn again afterwards whose
+        // slider the scroll would have brought there must still be written. The second present
+        // scrolls nothing.
+        {"between frame sides by several rows",
+         {move({1, 3, w - 2, h}, -3), row(h - 3, 124), row(h - 2, 125), row(h - 1, 126), present(), row(6, 7),
+          present()},
+         false},
         // Too narrow to scroll the rows around it: the cells are written instead.
         {"partial width", {move({5, 1, 20, h}, -1), text(5, h - 1, 7), present()}, false},
         {"damage inside the move", {move({0, 1, w, h}, -1), row(h - 1, 107), text(10, 4, 8), text(3, 0, 9), present()},

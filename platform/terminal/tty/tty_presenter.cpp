@@ -62,8 +62,13 @@ Rgb commonBackground(const Cell* row, int width) {
     constexpr int kKinds = 4;
     Rgb kinds[kKinds] = {};
     int counts[kKinds] = {};
-    int used = 0;
+    int used = 0, last = 0;
     for (int x = 0; x < width; ++x) {
+        // Runs of one background are the rule: the kind of the cell before is tried first.
+        if (used > 0 && kinds[last] == row[x].bg) {
+            ++counts[last];
+            continue;
+        }
         int i = 0;
         while (i < used && kinds[i] != row[x].bg) ++i;
         if (i == used) {
@@ -71,6 +76,7 @@ Rgb commonBackground(const Cell* row, int width) {
             kinds[used++] = row[x].bg;
         }
         ++counts[i];
+        last = i;
     }
     int best = 0;
     for (int i = 1; i < used; ++i)
@@ -334,19 +340,29 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
         left = dest.x0;
         right = dest.x1;
     } else {
-        int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
-                     shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
-                     std::abs(move.dy) * (screen.w - source.width());
-        if (beside * 2 > int(dest.area())) {
-            unsure_.add(dest);
-            return;
+        // The columns beside can differ in every row the scroll covers; only where that many
+        // could tip the balance are they counted.
+        int besideWidth = screen.w - source.width();
+        int rowsTouched = dest.height() + std::abs(move.dy);
+        if (besideWidth * rowsTouched * 2 > int(dest.area())) {
+            int beside = shadow_.differencesAfterScroll(cells, 0, source.x0, dest.y0, dest.y1, move.dy) +
+                         shadow_.differencesAfterScroll(cells, source.x1, screen.w, dest.y0, dest.y1, move.dy) +
+                         std::abs(move.dy) * besideWidth;
+            if (beside * 2 > int(dest.area())) {
+                unsure_.add(dest);
+                return;
+            }
         }
     }
     // Where the terminal fills the rows it scrolls in with the current background, that of
     // the row to come there saves writing its blanks.
     int firstExposed = move.dy > 0 ? top : bottom - 1;
-    Cell exposed{U' ', 0, commonBackground(&cells.at(left, firstExposed), right - left), false};
-    bool exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
+    Cell exposed{U' ', 0, 0, false};
+    bool exposedKnown = false;
+    if (writer_.erasesInBackground()) {
+        exposed.bg = commonBackground(&cells.at(left, firstExposed), right - left);
+        exposedKnown = writer_.setErasingBackground(styles_.style(exposed.bg, exposed.bg));
+    }
     if (!writer_.scroll(top, bottom, left, right, move.dy)) {
         unsure_.add(dest);
         return;
@@ -354,12 +370,14 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
     shadow_.scroll(top, bottom, left, right, move.dy, exposedKnown ? &exposed : nullptr);
     // What was unsure in the scrolled part is unsure where it went.
     const Rect region{left, top, right, bottom};
-    scratch_ = unsure_;
-    scratch_.intersect(region);
-    unsure_.subtract(region);
-    scratch_.translate(0, move.dy);
-    scratch_.intersect(region);
-    unsure_.add(scratch_);
+    if (unsure_.intersects(region)) {
+        scratch_ = unsure_;
+        scratch_.intersect(region);
+        unsure_.subtract(region);
+        scratch_.translate(0, move.dy);
+        scratch_.intersect(region);
+        unsure_.add(scratch_);
+    }
     Rect leftBehind = move.dy > 0 ? Rect{left, top, right, dest.y0} : Rect{left, dest.y1, right, bottom};
     unsure_.add(leftBehind);
     unsure_.add({left, dest.y0, dest.x0, dest.y1});

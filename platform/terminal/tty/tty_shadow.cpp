@@ -1,6 +1,7 @@
 #include "tty_shadow.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vx {
 
@@ -9,7 +10,7 @@ void TtyShadow::reset(Size size, bool blanksMatchByBackground) {
     blanksMatch_ = blanksMatchByBackground;
     cells_.assign(std::size_t(size_.w) * std::size_t(size_.h), kUnknown);
     rowStart_.resize(std::size_t(size_.h));
-    column_.resize(std::size_t(size_.h));
+    rowCells_.resize(std::size_t(size_.h));
     for (int y = 0; y < size_.h; ++y) rowStart_[std::size_t(y)] = std::size_t(y) * std::size_t(size_.w);
 }
 
@@ -25,14 +26,31 @@ void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const C
     // Rows scrolled out of the region come back in at its other end, to be filled.
     auto first = rowStart_.begin() + top, last = rowStart_.begin() + bottom;
     std::rotate(first, dy > 0 ? last - rows : first + rows, last);
-    // Between margins the few columns outside stay where they were: they are turned back.
-    int height = bottom - top, shift = dy > 0 ? rows : -rows;
-    for (int x = 0; x < size_.w; ++x) {
-        if (x == left) x = right;
-        if (x >= size_.w) break;
-        for (int y = top; y < bottom; ++y) column_[std::size_t(y)] = cells_[index(x, y)];
-        for (int y = top; y < bottom; ++y)
-            cells_[index(x, y)] = column_[std::size_t(top + (y - top + shift + height) % height)];
+    // Between margins the few columns outside stay where they were: each is turned back in
+    // place, every cell moved once along the cycles of the turn.
+    const int height = bottom - top;
+    const int step = dy > 0 ? rows : height - rows;
+    const int cycles = std::gcd(height, step);
+    const std::size_t* starts = rowStart_.data() + top;
+    const int width = size_.w;
+    if (right - left < width) {
+        Cell** rows = rowCells_.data();
+        for (int y = 0; y < height; ++y) rows[y] = cells_.data() + starts[y];
+        for (int x = 0; x < width; ++x) {
+            if (x == left) x = right;
+            if (x >= width) break;
+            for (int start = 0; start < cycles; ++start) {
+                const Cell held = rows[start][x];
+                int at = start;
+                for (;;) {
+                    int from = at + step < height ? at + step : at + step - height;
+                    if (from == start) break;
+                    rows[at][x] = rows[from][x];
+                    at = from;
+                }
+                rows[at][x] = held;
+            }
+        }
     }
     for (int y = filledFrom; y < filledFrom + rows; ++y) {
         auto row = cells_.begin() + std::ptrdiff_t(index(left, y));

@@ -38,7 +38,7 @@ private:
     std::vector<Cell> cells_;
     // Where each row's cells begin: a scroll reorders the rows, not their cells.
     std::vector<std::size_t> rowStart_;
-    std::vector<Cell> column_;  // one column of a region, while a scroll turns it back
+    std::vector<Cell*> rowCells_;  // a scrolled region's rows, while its outside columns turn back
 };
 
 }  // namespace vx

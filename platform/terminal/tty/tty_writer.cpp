@@ -10,17 +10,24 @@ namespace vx {
 namespace {
 
 constexpr std::size_t kInitialCapacity = 1 << 16;
+// Room for the bytes of a scroll by many rows, line feed by line feed, kept without growing.
+constexpr std::size_t kLongestScrollKept = 256;
 constexpr std::uint8_t kShownAttributes = TtyBold | TtyUnderline | TtyReverse;
 
 }  // namespace
 
 TtyWriter::TtyWriter(const TtyCapabilities& capabilities) : capabilities_(capabilities) {
     out_.reserve(kInitialCapacity);
+    lastScroll_.reserve(kLongestScrollKept);
 }
 
 void TtyWriter::resize(Size size) {
     size_ = size;
     cursorX_ = cursorY_ = kUnknown;
+    // What ends every scroll, the same for every scroll at this size.
+    lastScrollKey_ = {};
+    wholeRegion_.clear();
+    if (size.h > 0) capabilities_.scrollRegion.append(wholeRegion_, 0, size.h - 1);
 }
 
 void TtyWriter::forget() {
@@ -179,11 +186,17 @@ bool TtyWriter::scroll(int top, int bottom, int left, int right, int dy) {
     const std::string& one = up ? c.lineFeedAtBottom : c.reverseLineFeed;
     if (!many.present() && one.empty()) return false;
     plainForErasing();
-    c.scrollRegion.append(out_, top, bottom - 1);
-    if (sides) {
-        c.sideMargins.append(out_, left, right - 1);
-        sideMarginsUsed_ = true;
+    if (sides) sideMarginsUsed_ = true;
+    // A reader's scrolling repeats one scroll; its bytes depend on nothing else.
+    const ScrollKey key{top, bottom, left, right, dy};
+    if (key == lastScrollKey_) {
+        out_ += lastScroll_;
+        cursorX_ = cursorY_ = kUnknown;
+        return true;
     }
+    const std::size_t start = out_.size();
+    c.scrollRegion.append(out_, top, bottom - 1);
+    if (sides) c.sideMargins.append(out_, left, right - 1);
     cursorX_ = cursorY_ = kUnknown;  // where csr leaves it is the terminal's affair
     // One row by a line feed needs the cursor placed first, inside the margins.
     int lineFeeds = one.empty() ? -1 : c.cursorAddress.length(up ? bottom - 1 : top, left) + rows * int(one.size());
@@ -193,9 +206,11 @@ bool TtyWriter::scroll(int top, int bottom, int left, int right, int dy) {
         moveTo(left, up ? bottom - 1 : top);
         for (int i = 0; i < rows; ++i) out_ += one;
     }
-    c.scrollRegion.append(out_, 0, size_.h - 1);
+    out_ += wholeRegion_;
     if (sides) clearSideMargins();
     cursorX_ = cursorY_ = kUnknown;
+    lastScroll_.assign(out_, start);
+    lastScrollKey_ = key;
     return true;
 }
 
@@ -210,7 +225,7 @@ void TtyWriter::clearScreen() {
     plainForErasing();
     // A write cut short may have left a scroll between its region and margins.
     if (sideMarginsUsed_) {
-        capabilities_.scrollRegion.append(out_, 0, size_.h - 1);
+        out_ += wholeRegion_;
         clearSideMargins();
     }
     out_ += capabilities_.clearScreen;

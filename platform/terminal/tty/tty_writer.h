@@ -35,6 +35,7 @@ public:
     // What the terminal erases with (scrolled in rows, cleared screens) where it erases in
     // the current background; false where it erases in its own default colours.
     bool setErasingBackground(const TtyCellStyle& style);
+    bool erasesInBackground() const { return capabilities_.erasesInBackground; }
     // Rows [top, bottom) move by dy, down when positive, between columns [left, right):
     // the whole width, or margins where the terminal has them; false, writing nothing,
     // where the terminal cannot scroll such a region. The margins are cleared again at once.
@@ -62,6 +63,14 @@ private:
 
     const TtyCapabilities& capabilities_;
     std::string out_;
+    std::string wholeRegion_;  // the scrolling region set back to the whole screen
+    // The last scroll and its bytes; a zero dy matches no scroll.
+    struct ScrollKey {
+        int top = 0, bottom = 0, left = 0, right = 0, dy = 0;
+        friend bool operator==(const ScrollKey&, const ScrollKey&) = default;
+    };
+    ScrollKey lastScrollKey_;
+    std::string lastScroll_;
     Size size_;
     int cursorX_ = kUnknown, cursorY_ = kUnknown;
     int fg_ = kUnknown, bg_ = kUnknown;
