@@ -57,6 +57,11 @@ bool showsItself(char32_t ch) {
     return ch <= 0x10FFFF && ::wcwidth(wchar_t(ch)) == 1;
 }
 
+// Cells that putCell writes alike, but for their characters.
+bool sameColours(const Cell& a, const Cell& b) {
+    return a.fg == b.fg && a.bg == b.bg && a.underline == b.underline && (a.ch == U' ') == (b.ch == U' ');
+}
+
 // A row's most common background: what a scroll should leave where that row comes in.
 Rgb commonBackground(const Cell* row, int width) {
     constexpr int kKinds = 4;
@@ -384,21 +389,80 @@ void TtyPresenter::replayMove(const CellSurface& cells, const SurfaceMove& move)
     unsure_.add({dest.x1, dest.y0, right, dest.y1});
 }
 
-// Rectangles in the order of their top left corners, each row by row: the cursor goes down
-// the screen rather than back and forth, and a rectangle's run of cells of one look (a row
-// of the table, a scroll bar) is written with one change of colours.
-void TtyPresenter::handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit) {
-    auto before = [](const Rect& a, const Rect& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; };
-    const Rect* last = nullptr;
-    for (;;) {
-        const Rect* next = nullptr;
-        for (const Rect& r : region.rects())
-            if ((!last || before(*last, r)) && (!next || before(r, *next))) next = &r;
-        if (!next) return;
-        Rect r = next->intersect(limit);
-        for (int y = r.y0; y < r.y1; ++y) handOverSpan(cells, y, r.x0, r.x1);
-        last = next;
+// The region's cells in screen order, row by row across its rectangles, gathered into runs
+// of one look, which go out in the order the run order plans: the cursor goes down the screen
+// rather than back and forth, and a look's colours are set again only where that pays.
+void TtyPresenter::handOver(const CellSurface& cells, const Region& region, const Rect& limit) {
+    runOrder_.clear();
+    // The rectangles from left to right, so that each row meets its spans in order: they are
+    // disjoint.
+    byLeft_.clear();
+    int top = limit.y1, bottom = limit.y0;
+    for (const Rect& r : region.rects()) {
+        Rect c = r.intersect(limit);
+        if (c.empty()) continue;
+        byLeft_.push_back(c);
+        for (std::size_t i = byLeft_.size() - 1; i > 0 && byLeft_[i - 1].x0 > c.x0; --i) std::swap(byLeft_[i - 1], byLeft_[i]);
+        top = std::min(top, c.y0);
+        bottom = std::max(bottom, c.y1);
     }
+    for (int y = top; y < bottom; ++y)
+        for (const Rect& r : byLeft_)
+            if (r.y0 <= y && y < r.y1) gatherRuns(cells, y, r.x0, r.x1);
+    runOrder_.plan(writer_, shadow_.size().w);
+    for (int i = runOrder_.first(); i >= 0; i = runOrder_.run(i).next) {
+        const TtyRunOrder::Run& r = runOrder_.run(i);
+        handOverSpan(cells, r.y, r.x0, r.x1 + 1);
+    }
+}
+
+// A run takes the cells to be written that its look allows: blanks show only their background,
+// so they join a run of any foreground and boldness, and a run of blanks takes the first cell
+// that shows its foreground. Cells already shown between them stay in the run.
+void TtyPresenter::gatherRuns(const CellSurface& cells, int y, int x0, int x1) {
+    constexpr std::uint8_t kBlankAttrs = TtyUnderline | TtyReverse;
+    const Cell* row = &cells.at(0, y);
+    const Cell* shown = shadow_.row(y);
+    int start = -1, end = -1;
+    Cell last, shows;  // the run's last cell, and the one whose look it has
+    int fg = 0, bg = 0;
+    std::uint8_t attrs = 0;
+    bool blank = false;
+    for (int x = x0; x < x1; ++x) {
+        const Cell& c = row[x];
+        if (shadow_.looksLike(shown[x], c)) continue;
+        if (start >= 0 && (sameColours(c, last) || sameColours(c, shows))) {
+            end = x;
+            continue;
+        }
+        CellLook look = lookOf(c);
+        bool fits = start >= 0 && look.style->bg.value == bg && (look.attrs & kBlankAttrs) == (attrs & kBlankAttrs) &&
+                    (look.blank || blank || (look.style->fg.value == fg && look.attrs == attrs));
+        if (fits) {
+            end = x;
+            last = c;
+            if (blank && !look.blank) {
+                shows = c;
+                fg = look.style->fg.value;
+                attrs = look.attrs;
+                blank = false;
+            }
+            continue;
+        }
+        if (start >= 0) addRun(y, start, end, shows);
+        start = end = x;
+        last = shows = c;
+        fg = look.style->fg.value;
+        bg = look.style->bg.value;
+        attrs = look.attrs;
+        blank = look.blank;
+    }
+    if (start >= 0) addRun(y, start, end, shows);
+}
+
+void TtyPresenter::addRun(int y, int x0, int x1, const Cell& looksLike) {
+    CellLook look = lookOf(looksLike);
+    runOrder_.add(y, x0, x1, runOrder_.look(*look.style, look.attrs, look.blank));
 }
 
 void TtyPresenter::handOverSpan(const CellSurface& cells, int y, int x0, int x1) {
@@ -406,25 +470,43 @@ void TtyPresenter::handOverSpan(const CellSurface& cells, int y, int x0, int x1)
     const Cell* row = &cells.at(0, y);
     Cell* shown = shadow_.row(y);
     int gap = -1;  // the first cell passed over since the last one written
+    // The last character written that shows its foreground, whose look is in force, and the
+    // last cell whose writing took only its character while that look stays: a cell of
+    // either's colours that follows needs only its character.
+    const Cell* shows = nullptr;
+    const Cell* passes = nullptr;
     for (int x = x0; x < x1; ++x) {
-        if (shadow_.looksLike(shown[x], row[x])) {
+        const Cell& c = row[x];
+        if (shadow_.looksLike(shown[x], c)) {
             if (gap < 0) gap = x;
             continue;
         }
         if (gap >= 0) rewriteGap(row, gap, x, y);
         gap = -1;
+        bool ascii = c.ch >= 0x20 && c.ch < 0x7F;
         if (x == screen.w - 1 && y == screen.h - 1 && writer_.lastCellScrolls()) {
             // Writing the bottom right cell would scroll the screen: it is written one
             // cell left, and its neighbour inserted before it. Without insertion it stays
             // unwritten.
+            shows = passes = nullptr;
             if (!writer_.canInsert()) continue;
-            putCell(x - 1, y, row[x]);
+            putCell(x - 1, y, c);
             putCell(x - 1, y, row[x - 1], true);
             shown[x - 1] = row[x - 1];
+        } else if (ascii && ((shows && sameColours(c, *shows)) || (passes && sameColours(c, *passes))) &&
+                   writer_.standsAt(x, y)) {
+            writer_.putNext(char(c.ch));
         } else {
-            putCell(x, y, row[x]);
+            std::size_t before = writer_.written();
+            putCell(x, y, c);
+            bool onlyCharacter = ascii && writer_.written() - before == 1;
+            if (!onlyCharacter) shows = passes = nullptr;
+            if (ascii && c.ch != U' ')
+                shows = &c;
+            else if (onlyCharacter)
+                passes = &c;
         }
-        shown[x] = row[x];
+        shown[x] = c;
     }
 }
 
@@ -460,9 +542,9 @@ void TtyPresenter::present(const Surface& surface, const Region& damage) {
         for (const SurfaceMove& move : surface.moves()) replayMove(cells, move);
         // What was drawn after the moves and what they left unsure, together.
         unsure_.add(surface.drawnAfterMoves());
-        handOverInScreenOrder(cells, unsure_, limit);
+        handOver(cells, unsure_, limit);
     } else {
-        handOverInScreenOrder(cells, damage, limit);
+        handOver(cells, damage, limit);
     }
     if (!writer_.flush(STDOUT_FILENO)) {
         // Part of it never reached the terminal: nothing it shows is known any more, and the

@@ -5,11 +5,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device.h"
 #include "tty_capabilities.h"
 #include "tty_clipboard.h"
 #include "tty_input_map.h"
+#include "tty_run_order.h"
 #include "tty_shadow.h"
 #include "tty_signals.h"
 #include "tty_styles.h"
@@ -66,7 +68,9 @@ private:
     void putCell(int x, int y, const Cell& cell, bool inserting = false);
     void rewriteGap(const Cell* row, int from, int to, int y);
     void replayMove(const CellSurface& cells, const SurfaceMove& move);
-    void handOverInScreenOrder(const CellSurface& cells, const Region& region, const Rect& limit);
+    void handOver(const CellSurface& cells, const Region& region, const Rect& limit);
+    void gatherRuns(const CellSurface& cells, int y, int x0, int x1);
+    void addRun(int y, int x0, int x1, const Cell& looksLike);
     void handOverSpan(const CellSurface& cells, int y, int x0, int x1);
     bool takeSignal(InputEvent& event);
     bool readInput(InputEvent& event);
@@ -111,6 +115,8 @@ private:
     // moves not replayed, and what a replayed scroll carried beyond the move.
     Region unsure_;
     Region scratch_;
+    TtyRunOrder runOrder_;
+    std::vector<Rect> byLeft_;
 };
 
 // The "tty" device: a cell surface the size of the terminal, and its presenter.

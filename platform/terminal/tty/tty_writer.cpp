@@ -46,28 +46,46 @@ void TtyWriter::plain() {
     if (altCharsetUsed_) altCharset_ = kUnknown;
 }
 
-// The cheapest way there from where the cursor stands: an absolute address, or a column,
-// a row, a few columns right or one left.
-void TtyWriter::moveTo(int x, int y) {
-    if (x == cursorX_ && y == cursorY_) return;
+// The cheapest way there from (fromX, fromY): an absolute address, or a column, a row, a few
+// columns right or one left.
+TtyWriter::Way TtyWriter::wayTo(int fromX, int fromY, int x, int y, int& cost) const {
+    if (x == fromX && y == fromY) {
+        cost = 0;
+        return Way::None;
+    }
     const TtyCapabilities& c = capabilities_;
-    enum class Way { Address, Column, Row, Right, Left, LeftAndRow } way = Way::Address;
+    Way way = Way::Address;
     int best = c.cursorAddress.length(y, x);
-    auto consider = [&](Way w, int cost) {
-        if (cost > 0 && cost < best) {
-            best = cost;
+    auto consider = [&](Way w, int n) {
+        if (n > 0 && n < best) {
+            best = n;
             way = w;
         }
     };
-    if (cursorY_ == y && cursorX_ >= 0) {
+    if (fromY == y && fromX >= 0) {
         if (c.column.present()) consider(Way::Column, c.column.length(x));
-        if (x > cursorX_ && c.right.present()) consider(Way::Right, c.right.length(x - cursorX_));
-        if (x == cursorX_ - 1) consider(Way::Left, int(c.left.size()));
-    } else if (cursorY_ >= 0 && cursorX_ >= 0 && c.row.present()) {
-        if (x == cursorX_) consider(Way::Row, c.row.length(y));
-        if (x == cursorX_ - 1 && !c.left.empty()) consider(Way::LeftAndRow, int(c.left.size()) + c.row.length(y));
+        if (x > fromX && c.right.present()) consider(Way::Right, c.right.length(x - fromX));
+        if (x == fromX - 1) consider(Way::Left, int(c.left.size()));
+    } else if (fromY >= 0 && fromX >= 0 && c.row.present()) {
+        if (x == fromX) consider(Way::Row, c.row.length(y));
+        if (x == fromX - 1 && !c.left.empty()) consider(Way::LeftAndRow, int(c.left.size()) + c.row.length(y));
     }
-    switch (way) {
+    cost = best;
+    return way;
+}
+
+int TtyWriter::moveCost(int fromX, int fromY, int x, int y) const {
+    int cost = 0;
+    wayTo(fromX, fromY, x, y, cost);
+    return cost;
+}
+
+void TtyWriter::moveTo(int x, int y) {
+    if (x == cursorX_ && y == cursorY_) return;
+    int cost = 0;
+    const TtyCapabilities& c = capabilities_;
+    switch (wayTo(cursorX_, cursorY_, x, y, cost)) {
+        case Way::None: return;
         case Way::Address: c.cursorAddress.append(out_, y, x); break;
         case Way::Column: c.column.append(out_, x); break;
         case Way::Row: c.row.append(out_, y); break;
@@ -115,6 +133,51 @@ void TtyWriter::setColours(const TtyCellStyle& style, bool blank) {
     }
     if (fg) fg_ = style.fg.value;
     if (bg) bg_ = style.bg.value;
+}
+
+// As setAttributes and setColours go, counted rather than written.
+int TtyWriter::penCost(const TtyPen& from, const TtyCellStyle& style, std::uint8_t attrs, bool blank) const {
+    const TtyCapabilities& c = capabilities_;
+    std::uint8_t relevant = blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShownAttributes;
+    int cost = 0, fg = from.fg, bg = from.bg;
+    std::uint8_t have = from.attrs;
+    auto plainCost = [&] {
+        cost += int(c.plain.size());
+        have = 0;
+        fg = bg = kUnknown;
+    };
+    if (!from.attrsKnown) plainCost();
+    std::uint8_t off = have & relevant & ~attrs;
+    if (off == TtyUnderline && c.underlineEndsAlone) {
+        cost += int(c.noUnderline.size());
+        have &= std::uint8_t(~TtyUnderline);
+    } else if (off != 0) {
+        plainCost();
+    }
+    std::uint8_t on = attrs & relevant & ~have;
+    if (on & TtyBold) cost += int(c.bold.size());
+    if (on & TtyUnderline) cost += int(c.underline.size());
+    if (on & TtyReverse) cost += int(c.reverse.size());
+    bool needFg = !blank && style.fg.value != fg, needBg = style.bg.value != bg;
+    if (needFg && needBg && style.fg.joins && style.bg.joins) return cost + style.fg.length + style.bg.length - 2;
+    return cost + (needFg ? style.fg.length : 0) + (needBg ? style.bg.length : 0);
+}
+
+TtyPen TtyWriter::penAfter(const TtyPen& from, const TtyCellStyle& style, std::uint8_t attrs, bool blank) const {
+    std::uint8_t relevant = blank ? std::uint8_t(TtyUnderline | TtyReverse) : kShownAttributes;
+    TtyPen p = from;
+    std::uint8_t off = from.attrs & relevant & ~attrs;
+    if (!from.attrsKnown || (off != 0 && !(off == TtyUnderline && capabilities_.underlineEndsAlone))) {
+        p.fg = p.bg = kUnknown;
+        p.attrs = 0;
+    } else {
+        p.attrs &= std::uint8_t(~off);
+    }
+    p.attrs |= attrs & relevant;
+    p.attrsKnown = true;
+    if (!blank) p.fg = style.fg.value;
+    p.bg = style.bg.value;
+    return p;
 }
 
 bool TtyWriter::continuesWith(const TtyCellStyle& style, std::uint8_t attrs, bool blank) const {

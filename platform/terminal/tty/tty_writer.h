@@ -16,8 +16,17 @@ struct TtyGlyph {
     bool altCharset = false;
 };
 
+// What the terminal writes with: its colours and attributes, as far as they are known.
+struct TtyPen {
+    int fg = -2, bg = -2;  // -2: not known
+    std::uint8_t attrs = 0;
+    bool attrsKnown = false;
+};
+
 class TtyWriter {
 public:
+    static constexpr int kUnknown = -2;
+
     explicit TtyWriter(const TtyCapabilities& capabilities);
 
     // The terminal's size, after which where the cursor stands is not known.
@@ -30,6 +39,15 @@ public:
     // (x, y) and beyond one column right.
     void put(int x, int y, const TtyCellStyle& style, std::uint8_t attrs, const TtyGlyph& glyph, bool blank,
              bool inserting = false);
+    // Writes an ASCII character where the cursor stands, in the colours and attributes in
+    // force: a cell that continues the one put before it.
+    void putNext(char ch) {
+        out_ += ch;
+        cursorX_ = cursorX_ + 1 < size_.w ? cursorX_ + 1 : kUnknown;
+        if (cursorX_ == kUnknown) cursorY_ = kUnknown;
+    }
+    // The bytes collected so far.
+    std::size_t written() const { return out_.size(); }
     // Whether put can insert: how a terminal whose bottom right cell scrolls gets it written.
     bool canInsert() const;
     // What the terminal erases with (scrolled in rows, cleared screens) where it erases in
@@ -46,6 +64,15 @@ public:
     void finish();
 
     bool standsAt(int x, int y) const { return cursorX_ == x && cursorY_ == y; }
+    int cursorX() const { return cursorX_; }
+    int cursorY() const { return cursorY_; }
+    TtyPen pen() const { return {fg_, bg_, attrs_, attrsKnown_}; }
+    // What put would write to bring the cursor from (fromX, fromY), kUnknown for either where
+    // it is not known, to (x, y); and to change `from` to what a cell of `style` needs, with
+    // the pen that leaves. The line-drawing set is left out: few cells switch it.
+    int moveCost(int fromX, int fromY, int x, int y) const;
+    int penCost(const TtyPen& from, const TtyCellStyle& style, std::uint8_t attrs, bool blank) const;
+    TtyPen penAfter(const TtyPen& from, const TtyCellStyle& style, std::uint8_t attrs, bool blank) const;
     // Whether put would write nothing but the glyph, the colours and attributes in force.
     bool continuesWith(const TtyCellStyle& style, std::uint8_t attrs, bool blank) const;
     bool lastCellScrolls() const { return capabilities_.lastCellScrolls; }
@@ -53,7 +80,8 @@ public:
     bool flush(int fd);
 
 private:
-    static constexpr int kUnknown = -2;
+    enum class Way { None, Address, Column, Row, Right, Left, LeftAndRow };
+    Way wayTo(int fromX, int fromY, int x, int y, int& cost) const;
     void moveTo(int x, int y);
     void setAttributes(std::uint8_t want, std::uint8_t relevant);
     void setColours(const TtyCellStyle& style, bool blank);
