@@ -75,8 +75,31 @@ void paintTable(CellSurface& s) {
     paintBar(s, 0);
 }
 
+// Cells of four looks in turns from x to the last column of row y, or down column x from row y
+// to the last row but one: letters in two colours, one of them underlined, a block on another
+// background, and blanks of a foreground of their own, which show only their background.
+Cell stripeCell(int i, int seed) {
+    switch ((i + seed) / 2 % 4) {
+        case 0: return {char32_t('a' + i % 26), 0xFFFFFF, 0x404040, false};
+        case 1: return {U' ', 0x00FF00, 0x404040, false};
+        case 2: return {U'█', 0x000000, 0xC0C0C0, false};
+        default: return {char32_t('A' + i % 26), 0xFFFF00, 0x404040, i % 3 == 0};
+    }
+}
+
+void paintStripe(CellSurface& s, int x, int y, int seed, bool down) {
+    int end = down ? s.size().h - 1 : s.size().w;
+    s.fill(down ? Rect{x, y, x + 1, end} : Rect{x, y, end, y + 1}, 0x404040);
+    for (int i = down ? y : x; i < end; ++i) {
+        Cell c = stripeCell(i, seed);
+        Point at = down ? Point{x, i} : Point{i, y};
+        s.putCell(at, c.ch, c.fg, c.bg);
+        if (c.underline) s.put(at.x, at.y, c.ch, c.fg, true);
+    }
+}
+
 struct Op {
-    enum Kind { Move, Row, Text, Present, ClientRow, Bar } kind;
+    enum Kind { Move, Row, Text, Present, ClientRow, Bar, Stripe, Column } kind;
     Rect r{};     // Move: the source; Text: where
     int dy = 0;   // Move
     int n = 0;    // Row: the row to paint and its number; Text: a seed
@@ -89,6 +112,8 @@ Op text(int x, int y, int seed) { return {Op::Text, {x, y, 0, 0}, 0, seed}; }
 Op present() { return {Op::Present}; }
 Op clientRow(int y, int n) { return {Op::ClientRow, {0, y, 0, 0}, 0, n}; }
 Op bar(int position) { return {Op::Bar, {}, 0, position}; }
+Op stripe(int x, int y, int seed) { return {Op::Stripe, {x, y, 0, 0}, 0, seed}; }
+Op column(int x, int y, int seed) { return {Op::Column, {x, y, 0, 0}, 0, seed}; }
 
 void apply(CellSurface& s, const Op& op) {
     switch (op.kind) {
@@ -102,6 +127,8 @@ void apply(CellSurface& s, const Op& op) {
         }
         case Op::ClientRow: paintClientRow(s, op.r.y0, op.n); break;
         case Op::Bar: paintBar(s, op.n); break;
+        case Op::Stripe: paintStripe(s, op.r.x0, op.r.y0, op.n, false); break;
+        case Op::Column: paintStripe(s, op.r.x0, op.r.y0, op.n, true); break;
         case Op::Present: break;
     }
 }
@@ -181,6 +208,13 @@ TEST(TtyScrollReplay, TerminalShowsExactlyTheSurfaceAfterMovesAndDrawing) {
          true},
         {"partial width, then whole rows down",
          {move({5, 2, 20, 9}, -1), text(6, 8, 11), move({0, 0, w, h - 1}, 1), row(0, 123), present()}, true},
+        // Runs of one look go out of screen order, beside others of their look, and after a
+        // run that ends in the last column the cursor's place is not known.
+        {"runs of several looks to the last column", {stripe(3, 4, 0), stripe(0, 7, 1), present()}, false},
+        {"runs of several looks where rows scrolled",
+         {move({0, 1, w, h}, -1), stripe(0, h - 1, 2), stripe(10, 5, 3), present()}, true},
+        {"a column of repairs crossing colours",
+         {move({1, 2, w - 2, h - 1}, -1), row(h - 2, 127), column(w - 2, 1, 1), column(w - 1, 3, 2), present()}, true},
         {"more moves than are kept",
          {move({0, 1, w, h}, -1), row(h - 1, 111), move({0, 1, w, h}, -1), row(h - 1, 112), move({0, 1, w, h}, -1),
           row(h - 1, 113), move({0, 1, w, h}, -1), row(h - 1, 114), move({0, 1, w, h}, -1), row(h - 1, 115),

@@ -57,36 +57,36 @@ int TtyRunOrder::cost(int from, int to) const {
     return writer_->moveCost(x, y, t.x0, t.y) + change;
 }
 
-void TtyRunOrder::unlink(int i) {
-    Run& r = runs_[std::size_t(i)];
-    if (r.prev >= 0) runs_[std::size_t(r.prev)].next = r.next;
-    else first_ = r.next;
-    if (r.next >= 0) runs_[std::size_t(r.next)].prev = r.prev;
-    r.prev = r.next = -1;
+void TtyRunOrder::unlink(int first, int last) {
+    Run& f = runs_[std::size_t(first)];
+    Run& l = runs_[std::size_t(last)];
+    if (f.prev >= 0) runs_[std::size_t(f.prev)].next = l.next;
+    else first_ = l.next;
+    if (l.next >= 0) runs_[std::size_t(l.next)].prev = f.prev;
+    f.prev = l.next = -1;
 }
 
-void TtyRunOrder::linkAfter(int i, int after) {
-    Run& r = runs_[std::size_t(i)];
+void TtyRunOrder::linkAfter(int first, int last, int after) {
     Run& a = runs_[std::size_t(after)];
-    r.prev = after;
-    r.next = a.next;
-    if (a.next >= 0) runs_[std::size_t(a.next)].prev = i;
-    a.next = i;
+    runs_[std::size_t(first)].prev = after;
+    runs_[std::size_t(last)].next = a.next;
+    if (a.next >= 0) runs_[std::size_t(a.next)].prev = last;
+    a.next = first;
 }
 
-void TtyRunOrder::linkBefore(int i, int before) {
-    Run& r = runs_[std::size_t(i)];
+void TtyRunOrder::linkBefore(int first, int last, int before) {
     Run& b = runs_[std::size_t(before)];
-    r.next = before;
-    r.prev = b.prev;
-    if (b.prev >= 0) runs_[std::size_t(b.prev)].next = i;
-    else first_ = i;
-    b.prev = i;
+    runs_[std::size_t(last)].next = before;
+    runs_[std::size_t(first)].prev = b.prev;
+    if (b.prev >= 0) runs_[std::size_t(b.prev)].next = first;
+    else first_ = first;
+    b.prev = last;
 }
 
-// Each run in screen order is weighed once: what taking it out of its place saves against
-// what putting it after the last run of its look so far, or before the first, costs. Both
-// sides of the run it joins share its look, so only the cursor's way changes there.
+// Runs are weighed in screen order, those of one look that follow each other as one: what
+// taking them out of their place saves against what putting them after the last run of their
+// look so far, or before the first, costs. Both sides of the run they join share their look,
+// so only the cursor's way changes there.
 void TtyRunOrder::plan(const TtyWriter& writer, int width) {
     if (tooManyLooks_ || runs_.size() < 2) return;
     writer_ = &writer;
@@ -98,38 +98,36 @@ void TtyRunOrder::plan(const TtyWriter& writer, int width) {
         l.pen = writer.penAfter(plain, l.style, l.attrs, l.blank);
         l.first = l.last = -1;
     }
-    for (int i = 0; i < int(runs_.size()); ++i) {
-        const Run& r = runs_[std::size_t(i)];
-        Look& l = looks_[std::size_t(r.look)];
-        if (l.last < 0) {
-            l.first = l.last = i;
+    const int count = int(runs_.size());
+    for (int i = 0; i < count; ++i) {
+        // Those after i are still in screen order.
+        int j = i;
+        while (j + 1 < count && runs_[std::size_t(j + 1)].look == runs_[std::size_t(i)].look) ++j;
+        Look& l = looks_[std::size_t(runs_[std::size_t(i)].look)];
+        int prev = runs_[std::size_t(i)].prev, next = runs_[std::size_t(j)].next;
+        if (l.last < 0 || l.last == prev) {
+            if (l.first < 0) l.first = i;
+            l.last = j;
+            i = j;
             continue;
         }
-        if (l.last == r.prev) {
-            l.last = i;
-            continue;
-        }
-        int prev = r.prev, next = r.next;
-        int saved = cost(prev, i) + cost(i, next) - cost(prev, next);
-        if (saved <= 0) {
-            l.last = i;
-            continue;
-        }
+        int saved = cost(prev, i) + cost(j, next) - cost(prev, next);
         int afterNext = runs_[std::size_t(l.last)].next;
-        int after = cost(l.last, i) + cost(i, afterNext) - cost(l.last, afterNext);
+        int after = cost(l.last, i) + cost(j, afterNext) - cost(l.last, afterNext);
         int beforePrev = runs_[std::size_t(l.first)].prev;
-        int before = cost(beforePrev, i) + cost(i, l.first) - cost(beforePrev, l.first);
+        int before = cost(beforePrev, i) + cost(j, l.first) - cost(beforePrev, l.first);
         if (saved <= after && saved <= before) {
-            l.last = i;
+            l.last = j;
         } else if (after <= before) {
-            unlink(i);
-            linkAfter(i, l.last);
-            l.last = i;
+            unlink(i, j);
+            linkAfter(i, j, l.last);
+            l.last = j;
         } else {
-            unlink(i);
-            linkBefore(i, l.first);
+            unlink(i, j);
+            linkBefore(i, j, l.first);
             l.first = i;
         }
+        i = j;
     }
     writer_ = nullptr;
 }

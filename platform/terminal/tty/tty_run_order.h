@@ -45,9 +45,10 @@ private:
     // What going from the end of run `from` (-1: the writer as it stands) to the start of run
     // `to` (-1: none) writes.
     int cost(int from, int to) const;
-    void unlink(int i);
-    void linkAfter(int i, int after);
-    void linkBefore(int i, int before);
+    // Runs first to last, one after another in the plan.
+    void unlink(int first, int last);
+    void linkAfter(int first, int last, int after);
+    void linkBefore(int first, int last, int before);
 
     std::array<Look, kLooks> looks_;
     // What going from one look to another costs, once counted; -1 before.
