@@ -322,7 +322,7 @@ void TtyPresenter::rewriteGap(const Cell* row, int from, int to, int y) {
         CellLook look = lookOf(row[x]);
         if (!writer_.continuesWith(*look.style, look.attrs, look.blank)) return;
     }
-    for (int x = from; x < to; ++x) putCell(x, y, row[x]);
+    for (int x = from; x < to; ++x) writer_.putNext(char(row[x].ch));
 }
 
 // A vertical move becomes a scroll of the terminal's region. Where the terminal has side
