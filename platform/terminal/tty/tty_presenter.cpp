@@ -402,7 +402,8 @@ void TtyPresenter::handOver(const CellSurface& cells, const Region& region, cons
         Rect c = r.intersect(limit);
         if (c.empty()) continue;
         byLeft_.push_back(c);
-        for (std::size_t i = byLeft_.size() - 1; i > 0 && byLeft_[i - 1].x0 > c.x0; --i) std::swap(byLeft_[i - 1], byLeft_[i]);
+        for (std::size_t i = byLeft_.size() - 1; i > 0 && byLeft_[i - 1].x0 > c.x0; --i)
+            std::swap(byLeft_[i - 1], byLeft_[i]);
         top = std::min(top, c.y0);
         bottom = std::max(bottom, c.y1);
     }
