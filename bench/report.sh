@@ -85,7 +85,9 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "\`tests/e2e/with_xvfb.sh bench/first_frame.sh vexolan sdl_floor\`: the program and a bare SDL2"
     echo "window, each ended at its first presented frame, on an Xvfb server. The program's starts are"
     echo "measured with the glyphs of its font kept from an earlier start, as every start but the first"
-    echo "finds them; the first start is shown apart."
+    echo "finds them; the first start is shown apart. The floor exits right after its present, and the"
+    echo "program's count stops at the end of its first present too; its whole run, the session's end"
+    echo "and the teardown included, is shown on the last lines."
     echo
     echo '```'
     cat "$WORK/sdl"
@@ -130,7 +132,10 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
     echo "included. Line steps go Down to the end of the table and Up again; a full repaint turns the"
     echo "table white or dark grey. The pixels come from a run of their own without callgrind: those"
     echo "handed to SDL to show (the damage) and those copied into the window surface first, which at"
-    echo "scale 1 is where the screen is drawn."
+    echo "scale 1 is where the screen is drawn. A session before the steps shows the whole table and"
+    echo "ends, so that the font's glyphs are kept as for anyone who has used the program before, and the"
+    echo "steps' session takes one key that changes nothing first, for the keyboard map the X library"
+    echo "reads again at the server's first faked key."
     echo
     echo '```'
     cat "$WORK/window"
