@@ -31,16 +31,6 @@ void AtlasFont::draw(Surface& surface, int x, int baseline, const unsigned char*
     surface.damage(ink.intersect(clip));
 }
 
-Rect AtlasFont::inkBox(int x, int baseline, const unsigned char* text, int count) const {
-    Rect box;
-    for (int i = 0; i < count; ++i) {
-        const GlyphBox& g = drawnGlyph(text[i]);
-        box = box.unite(Rect::fromSize(x + g.left, baseline - g.top, g.width, g.height));
-        x += g.advance;
-    }
-    return box;
-}
-
 std::unique_ptr<Font> makeAtlasFont(FontInfo info, GlyphAtlas atlas) {
     return std::make_unique<AtlasFont>(std::move(info), std::move(atlas));
 }

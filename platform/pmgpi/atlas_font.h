@@ -43,7 +43,6 @@ private:
         }
         return atlas_.glyph(c);
     }
-    Rect inkBox(int x, int baseline, const unsigned char* text, int count) const;
 
     FontInfo info_;
     // Glyphs rendered on first use join it while the font is otherwise unchanged.

@@ -34,21 +34,21 @@ void TtyShadow::scroll(int top, int bottom, int left, int right, int dy, const C
     const std::size_t* starts = rowStart_.data() + top;
     const int width = size_.w;
     if (right - left < width) {
-        Cell** rows = rowCells_.data();
-        for (int y = 0; y < height; ++y) rows[y] = cells_.data() + starts[y];
+        Cell** rowCells = rowCells_.data();
+        for (int y = 0; y < height; ++y) rowCells[y] = cells_.data() + starts[y];
         for (int x = 0; x < width; ++x) {
             if (x == left) x = right;
             if (x >= width) break;
             for (int start = 0; start < cycles; ++start) {
-                const Cell held = rows[start][x];
+                const Cell held = rowCells[start][x];
                 int at = start;
                 for (;;) {
                     int from = at + step < height ? at + step : at + step - height;
                     if (from == start) break;
-                    rows[at][x] = rows[from][x];
+                    rowCells[at][x] = rowCells[from][x];
                     at = from;
                 }
-                rows[at][x] = held;
+                rowCells[at][x] = held;
             }
         }
     }
