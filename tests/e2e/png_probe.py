@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reads an 8-bit RGB or RGBA PNG and prints the colour of pixels: png_probe.py FILE X,Y ..."""
+"""Reads an 8-bit RGB or RGBA PNG without interlace and prints the colour of pixels: png_probe.py FILE X,Y ..."""
 import struct
 import sys
 import zlib
@@ -13,8 +13,8 @@ def read_png(path):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour in (2, 6)
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body[:13])
+            assert depth == 8 and colour in (2, 6) and not interlace, "a PNG of another kind"
             channels = 3 if colour == 2 else 4
         elif kind == b"IDAT":
             idat += body

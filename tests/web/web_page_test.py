@@ -18,13 +18,11 @@ import functools
 import http.server
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
-import zlib
 
 SKIP = 77
 PACKAGES = "chromium python3-websocket (tools/install-deps.sh --test)"
@@ -40,46 +38,8 @@ try:
 except ImportError:
     skip("Python has no websocket module")
 
-
-def read_png(data):
-    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG without interlace."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    pos, chunks, width = 8, [], 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise ValueError("a PNG of another kind (depth %d, colour %d)" % (depth, colour))
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            chunks.append(body)
-        pos += 12 + length
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from png_probe import read_png  # noqa: E402
 
 
 class Page:
@@ -172,9 +132,8 @@ def reference_frame(program, work):
                PM_DRIVES="C=" + work)
     env.pop("PM_FONT", None)
     subprocess.run([program], env=env, cwd=work, check=True, timeout=60, stdin=subprocess.DEVNULL)
-    with open(shot, "rb") as f:
-        w, h, rows = read_png(f.read())
-    return rows
+    w, h, channels, rows = read_png(shot)
+    return [[tuple(row[x * channels:x * channels + 3]) for x in range(w)] for row in rows]
 
 
 def check(condition, what):
